@@ -1,0 +1,37 @@
+// Draws the running engine's frame with OpenGL ES 3. It is the only thing in the engine that needs a GL context.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+struct FrameStats {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+// Make it after the Engine and the context, and let it go before them. The context needs no depth buffer and must
+// not be multisampled: the frame is drawn off screen at the size of `Screen`, then copied.
+class FrameRenderer {
+ public:
+  // Compiles every shader. Throws, naming the file, when one is damaged.
+  FrameRenderer();
+  ~FrameRenderer();
+
+  // Draws every camera by its depth, then the overlay. Nothing in the scene changes, so frames may be left undrawn.
+  FrameStats Draw();
+  // Copies the last frame to the window's buffer, ready to be swapped.
+  void Present();
+  // Returns once the last frame has really been drawn, for measuring.
+  void Finish();
+  // The last frame, opaque.
+  Bitmap ReadBack();
+
+ private:
+  class Pipeline;
+  std::unique_ptr<Pipeline> pipeline_;
+};
+
+}  // namespace engine

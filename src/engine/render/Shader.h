@@ -1,0 +1,55 @@
+// A GLSL ES program with the drawing state that belongs to it. docs/CONTENT.md describes the file.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Enum.h"
+#include "engine/render/DeviceAsset.h"
+#include "engine/render/PropertyBlock.h"
+
+namespace engine {
+
+NAMED_ENUM(BlendMode, Off, Alpha, Premultiplied, Add);
+NAMED_ENUM(DepthMode, Off, Test, Write);
+NAMED_ENUM(CullMode, Off, Back);
+
+class Shader;
+using ShaderPtr = std::shared_ptr<const Shader>;
+
+class Shader : public DeviceAsset {
+ public:
+  // Throws, naming the file and line, on a pragma that makes no sense.
+  Shader(std::string name, std::string source);
+
+  // The resource Shaders/`name`.glsl, shared by all who ask. Null when there is none.
+  static ShaderPtr Find(std::string_view name);
+  // As Find, but throws when there is none.
+  static ShaderPtr Load(std::string_view name);
+  static std::vector<ShaderPtr> LoadAll();
+  // The values that every shader sees.
+  static PropertyBlock& Globals();
+
+  const std::string& Name() const { return name_; }
+  const std::string& Source() const { return source_; }
+  BlendMode Blend() const { return blend_; }
+  DepthMode Depth() const { return depth_; }
+  CullMode Cull() const { return cull_; }
+  const PropertyBlock& Defaults() const { return defaults_; }
+  // The floats, at most four, that travel with each instance, so that renderers differing in them are drawn at once.
+  const std::vector<std::string>& InstancedFloats() const { return instancedFloats_; }
+
+ private:
+  bool ReadPragma(const std::vector<std::string_view>& words);
+
+  std::string name_;
+  std::string source_;
+  BlendMode blend_ = BlendMode::Off;
+  DepthMode depth_ = DepthMode::Write;
+  CullMode cull_ = CullMode::Back;
+  PropertyBlock defaults_;
+  std::vector<std::string> instancedFloats_;
+};
+
+}  // namespace engine

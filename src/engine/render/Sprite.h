@@ -1,0 +1,45 @@
+// Named parts of textures, and the packed atlases that they come in.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+struct Sprite;
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+struct Sprite {
+  std::string name;  // without its atlas
+  TexturePtr texture;
+  Rect rect;                // in pixels of the texture, from its bottom left corner
+  Vec4 border{0, 0, 0, 0};  // left, bottom, right, top: the pixels that nine-slicing does not stretch
+
+  // "Atlas/name", or the path of a whole picture. Null when there is no such sprite.
+  static SpritePtr Find(std::string_view name);
+  // As Find, but throws when there is none.
+  static SpritePtr Load(std::string_view name);
+  static SpritePtr FromTexture(TexturePtr texture, std::string name = {});
+
+  Vec2 Size() const { return rect.size; }
+  Rect Uv() const { return {rect.min / texture->Size(), rect.size / texture->Size()}; }
+  bool HasBorder() const { return border != Vec4(0); }
+};
+
+// The sprites of one packed texture.
+class SpriteAtlas {
+ public:
+  // The resources `path`.atlas and `path`.png, shared by all who ask. Null when there is no such atlas.
+  static std::shared_ptr<const SpriteAtlas> Find(std::string_view path);
+
+  // Null when the atlas has no sprite of that name.
+  SpritePtr GetSprite(std::string_view name) const;
+  const std::map<std::string, SpritePtr, std::less<>>& Sprites() const { return sprites_; }
+
+ private:
+  std::map<std::string, SpritePtr, std::less<>> sprites_;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+// A picture that shaders can sample. Texture coordinate (0, 0) is its bottom left corner.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/DeviceAsset.h"
+
+namespace engine {
+
+enum class TextureFormat {
+  Rgba,    // four bytes a texel, straight alpha
+  Alpha,   // one byte a texel, which shaders see as the alpha of white
+  Floats,  // four floats a texel, never filtered
+};
+
+enum class TextureFilter { Nearest, Linear, Mipmapped };
+enum class TextureWrap { Clamp, Repeat };
+
+class Texture : public DeviceAsset {
+ public:
+  // All zero, which is transparent.
+  Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
+  explicit Texture(const Bitmap& bitmap);
+
+  // The resource `path`.png, shared by all who ask. Throws when it is missing or damaged.
+  static std::shared_ptr<Texture> Load(std::string_view path);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Vec2 Size() const { return {width_, height_}; }
+  TextureFormat Format() const { return format_; }
+
+  // The texels without padding, the bottom row (v = 0) first.
+  std::span<const uint8_t> Bytes() const { return bytes_; }
+  // The same for writing. Call it anew for each change: it is what has the texture uploaded again.
+  std::span<uint8_t> Edit();
+  // For the Rgba format; `y` counts from the bottom.
+  void SetPixel(int x, int y, Color color);
+
+  // Read at each upload, so set these before the texture is first drawn.
+  TextureFilter filter = TextureFilter::Linear;
+  TextureWrap wrap = TextureWrap::Clamp;
+
+ private:
+  int width_;
+  int height_;
+  TextureFormat format_;
+  std::vector<uint8_t> bytes_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine
