@@ -1,0 +1,44 @@
+// The key-value store in the data folder's prefs.db. Reach it as Global<Preferences>().
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Database;
+
+// A write is visible at once. All writes of one frame reach the file together at its end, or not at all: after a
+// disk error the file keeps its earlier contents, and the writes are tried again with the next write or flush.
+class Preferences {
+ public:
+  Preferences();
+  ~Preferences();
+
+  bool HasKey(std::string_view key) const;
+  std::string GetString(std::string_view key, std::string_view def = {}) const;
+  int GetInt(std::string_view key, int def = 0) const;
+
+  void SetString(std::string_view key, std::string_view value);
+  void SetInt(std::string_view key, int value);
+  void DeleteKey(std::string_view key);
+
+  // Commits now and waits for the disk. The engine does this on pause and quit.
+  void Flush();
+
+ private:
+  void Commit();
+  void WriteChanges();
+
+  std::unique_ptr<Database> database_;
+  std::map<std::string, std::string, std::less<>> values_;
+  // What the file does not hold yet; no value means deleted.
+  std::map<std::string, std::optional<std::string>> changes_;
+  bool commitDue_ = false;
+};
+
+}  // namespace engine
