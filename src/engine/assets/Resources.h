@@ -1,0 +1,69 @@
+// Content by path. A resource's path is its file's path below the shipped data folder, without the extension.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace engine {
+
+// Content that is missing or damaged. The text names the file.
+class ContentError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Resources {
+ public:
+  // Gives the bytes that replace a shipped file, or nothing. `extension` has its dot.
+  using Override = std::function<std::optional<std::string>(const std::string& path, std::string_view extension)>;
+
+  // The bytes of a resource's file, as in `Read("UI/MainBoard", ".xml")`. Nothing when it does not exist, or the path
+  // would leave the data folder.
+  static std::optional<std::string> Read(const std::string& path, std::string_view extension);
+  // The same, without asking the override.
+  static std::optional<std::string> ReadShipped(const std::string& path, std::string_view extension);
+
+  // An asset class has `static std::shared_ptr<T> Load(const std::string& path)`, which reads through `Read`, answers
+  // null for a missing file and throws `ContentError` for a damaged one. This calls it once per path, and keeps the
+  // answer.
+  template <class T>
+  static std::shared_ptr<T> Load(const std::string& path) {
+    const auto load = [](const std::string& from) -> std::shared_ptr<const void> { return T::Load(from); };
+    return std::const_pointer_cast<T>(std::static_pointer_cast<const T>(LoadCached(typeid(T), path, load)));
+  }
+
+  // Throws `ContentError` instead of answering null.
+  template <class T>
+  static std::shared_ptr<T> Require(const std::string& path) {
+    std::shared_ptr<T> asset = Load<T>(path);
+    if (!asset) ThrowMissing(typeid(T), path);
+    return asset;
+  }
+
+  // Both forget what was loaded, so later loads read the files again. Assets in use stay as they are.
+  static void SetOverride(Override source);
+  static void ForgetLoaded();
+
+  // Stands in for a shipped file until the engine ends: `Provide("Test/Box.xml", "<Object/>")`.
+  static void Provide(const std::string& file, std::string bytes);
+
+ private:
+  using Loader = std::shared_ptr<const void> (*)(const std::string&);
+
+  static std::shared_ptr<const void> LoadCached(std::type_index type, const std::string& path, Loader load);
+  [[noreturn]] static void ThrowMissing(std::type_index type, const std::string& path);
+};
+
+// The text of a ".json", ".txt" or ".xml" file.
+struct TextAsset {
+  static std::shared_ptr<TextAsset> Load(const std::string& path);
+
+  std::string text;
+};
+
+}  // namespace engine
