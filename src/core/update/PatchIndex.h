@@ -1,0 +1,62 @@
+// What an update server announces, and the manifest of the patch files already downloaded.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/json/Json.h"
+
+namespace barricade {
+
+enum class UpdateType { NoUpdate = 0, MainPak = 1, Patch = 2 };
+
+struct Patch;
+// By file name, in the order announced.
+using PatchMap = std::vector<std::pair<std::string, Patch>>;
+
+struct Patch {
+  static PatchMap CreateDicFromJObj(const JObject& object);
+  static JObject DicToJObj(const PatchMap& patches);
+
+  JObject ToJObject() const;
+  bool NeedDelete() const { return MD5.empty(); }
+
+  int Version = 0;
+  float Size = 0;
+  std::string MD5;
+};
+
+struct PatchIndex {
+  static constexpr const char* INDEX_FILE_NAME = ".patchIndex";
+
+  static PatchIndex FromJson(const JObject& json, int defaultVersion);
+  // The server's entries that are new, newer, or listed locally as deleted.
+  static PatchMap FilterUpdatePatch(const PatchIndex& local, const PatchIndex& server);
+
+  // The entries whose file is missing or damaged, or is still there although it should be gone.
+  PatchMap VerifyPatches() const;
+  void UpdatePatch(const std::string& name, const Patch& patch);
+  void SetNewPatches(PatchMap patches);
+  void CalcTotalSize();
+  // Makes this the local manifest.
+  void WriteToFile() const;
+
+  // The app's version code.
+  int Version = -1;
+  int PatchVersion = 0;
+  // {0} is a file's name and {1} its version.
+  std::string PatchBaseURL = "http://localhost/PatchDownload/{0}-{1}";
+  std::string PatchInfo = "默认补丁包更新公告";
+  PatchMap Patches;
+  float TotalPatchSize = 0;
+};
+
+// A new full package.
+struct MainPakIndex {
+  int Version = 10000;
+  std::string URL = "http://localhost/MainDownload/110.apk";
+  std::string Info = "默认整包更新公告";
+};
+
+}  // namespace barricade

@@ -1,0 +1,65 @@
+// Keeps copies of templates for reuse, so that a battle need not build and destroy objects all the time.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "core/util/Singleton.h"
+
+namespace barricade {
+
+// For a component on a pooled object. Only a pool with `_sendPoolMsg` calls it.
+class IPoolObject {
+ public:
+  virtual ~IPoolObject() = default;
+  virtual void OnPoolSpawn() = 0;
+  virtual void OnPoolDespawn() = 0;
+};
+
+// The copies of one template, each set by object id so that reuse has the same order in every run.
+struct PoolObjList {
+  Ref<SceneObject> Spawn(const SceneObject& prefab, Vec3 pos, Quat rot);
+  void Despawn(SceneObject& ins);
+  void Clean(bool destroy);
+
+  std::map<int, Ref<SceneObject>> Spawned;
+  std::map<int, Ref<SceneObject>> Despawned;
+};
+
+class Pool : public Component {
+ public:
+  static void Describe(Type<Pool>& type);
+
+  // An active copy at that place in the world. A reused one keeps its scale, its children and its components' state.
+  Ref<SceneObject> Spawn(Ref<SceneObject> prefab, Vec3 pos = Vec3(0), Quat rot = NoRotation);
+  // Parks the copy. An object that is not out of this pool is an error, and is destroyed.
+  void Despawn(Ref<SceneObject> ins);
+  // Throws if the pool never spawned that template.
+  void DespawnAll(Ref<SceneObject> prefab);
+  // Forgets every template and copy.
+  void Clean(bool destroy);
+
+  bool IsSpawned(Ref<SceneObject> ins) const { return ins && _insToList.contains(ins->Id()); }
+
+  bool _asParentWhenSpawn = true;
+  bool _asParentAfterDespawn = true;
+  bool _sendPoolMsg = false;
+
+ private:
+  // Both by object id.
+  std::map<int, std::shared_ptr<PoolObjList>> _prefabToList;
+  std::map<int, std::shared_ptr<PoolObjList>> _insToList;
+};
+
+// A pool that everybody may reach. `T` is the deriving class; its Describe starts with `type.Base<Pool>()`.
+template <class T>
+class SingletonPool : public Pool {
+ public:
+  static Ref<T> Ins() { return InstanceSlot<T>(); }
+
+ protected:
+  void OnCreate() override { InstanceSlot<T>() = dynamic_cast<T&>(*this); }
+  void OnDestroy() override { InstanceSlot<T>() = nullptr; }
+};
+
+}  // namespace barricade
