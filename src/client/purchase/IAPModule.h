@@ -1,0 +1,38 @@
+// Keeps the shop's real-money products, and grants what was paid for but not yet delivered.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "client/host/BaseModule.h"
+#include "client/purchase/IAPProduct.h"
+
+namespace barricade {
+
+class IAPModule : public BaseModule {
+ public:
+  using BaseModule::BaseModule;
+
+  void Init(std::function<void()> cb) override;
+  void Ready() override;
+
+  // Replaces all products; a platform that cannot be reached leaves none.
+  void UpdateProducts(std::function<void()> cb);
+  // In the order of display.
+  std::vector<std::shared_ptr<IAPProduct>> GetProductList() const;
+
+  // The platform hands each paid order out once, so the caller must grant what it gets.
+  void QueryResults(GoodsCallback cb);
+  // Credits the diamonds among these goods and saves.
+  void UpdateResults(const std::optional<JArray>& result);
+
+  std::map<int, std::shared_ptr<IAPProduct>> Products;
+
+ private:
+  void GrantPaidOrders();
+  void RequestPrices();
+  void StorePrices(const std::optional<JObject>& prices);
+};
+
+}  // namespace barricade

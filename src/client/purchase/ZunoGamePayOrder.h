@@ -1,0 +1,44 @@
+// A product as the game-service platform lists it, and the platform's calls for ordering.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/native/NativeDelegate.h"
+#include "core/json/Json.h"
+
+namespace barricade {
+
+// Goods are objects such as {"diamond": 60}. Nothing means failure.
+using GoodsCallback = std::function<void(const std::optional<JArray>&)>;
+// Hands an order to the store, which answers with an object when it was paid.
+using NativePayFunc = std::function<void(const JObject& order, HostCallback cb)>;
+
+class ZunoGamePayOrder {
+ public:
+  // Throws JsonException when a member is missing or of the wrong kind.
+  explicit ZunoGamePayOrder(const JObject& data);
+
+  // From `offineIAP`, a JSON array, unless that is empty. A failure gives an empty list.
+  static void GetOrderList(std::function<void(const std::vector<ZunoGamePayOrder>&)> cb, const std::string& offineIAP);
+  // The goods of all paid orders that were not yet delivered, which they now count as.
+  static void GetPayResult(GoodsCallback cb);
+
+  void StartPay(int count, const JObject& otherInfo, NativePayFunc nativePayFunc, HostCallback cb) const;
+  JObject ToJson() const;
+
+  int ID;
+  std::string Name;
+  JArray Payload;
+  JObject Info;
+  float UsPrice;
+  float CnPrice;
+  std::string StoreID;
+  int OrderIndex;
+  // Listed by the build and bought from the store alone, without the platform.
+  bool isOffine = false;
+};
+
+}  // namespace barricade
