@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/base/Strings.h"
+#include "engine/reflect/Value.h"
 
 namespace engine {
 namespace {
@@ -58,6 +59,12 @@ std::optional<Curve> Curve::Parse(std::string_view text) {
     key.outTangent = i + 1 < curve.keys_.size() ? Slope(key, curve.keys_[i + 1]) : 0;
   }
   return curve;
+}
+
+Curve Curve::Parse(const FieldText& text) {
+  const std::optional<Curve> curve = Parse(text.text);
+  if (!curve) text.FailExpecting("the keys of a curve");
+  return *curve;
 }
 
 float Curve::Evaluate(float time) const {

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct FieldText;
+
 class Curve {
  public:
   struct Key {
@@ -26,6 +28,7 @@ class Curve {
   // Reads keys separated by commas, each "time value" or "time value inTangent outTangent". A key without tangents
   // points straight at its neighbours, so "0 0, 0.2 1, 1 0" is two straight lines.
   static std::optional<Curve> Parse(std::string_view text);
+  static Curve Parse(const FieldText& text);
 
   // Holds the first and last value outside the keys. An empty curve is 0 everywhere.
   float Evaluate(float time) const;
