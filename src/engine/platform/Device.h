@@ -19,7 +19,7 @@ class Device {
   std::string UniqueIdentifier() const;
 
   // Whether any network interface is up. Loopback counts, since the local server is reached through it.
-  bool NetworkReachable() const;
+  bool NetworkReachable();
 
   // The system's language as a tag, from LANG: "en", "pt-BR", "zh-TW". "en" when none is set.
   std::string language = LanguageTag(SystemLocale());
@@ -36,7 +36,12 @@ class Device {
   static std::string LanguageTag(std::string_view locale);
 
  private:
+  static constexpr double NetworkCheckInterval = 5;
+
   static std::string_view SystemLocale();
+
+  double nextNetworkCheck_ = 0;
+  bool reachable_ = false;
 };
 
 }  // namespace engine
