@@ -5,3 +5,7 @@ function(add_program name main)
   target_link_libraries(${name} PRIVATE ${ARGN})
   add_dependencies(${name} data)
 endfunction()
+
+add_subsystem(bench FOLDER tools/bench USES app)
+add_program(barricade-bench tools/bench/BenchMain.cpp bench)
+set_target_properties(bench barricade-bench PROPERTIES EXCLUDE_FROM_ALL ON)

@@ -34,6 +34,8 @@ struct SourcePlace {
 
   // Throws a `ContentError` that reads "file:line: problem".
   [[noreturn]] void Fail(std::string_view problem) const;
+  // Runs `work`, and puts this place in front of the text of whatever it throws.
+  void Blame(const std::function<void()>& work) const;
 };
 
 struct Attribute {

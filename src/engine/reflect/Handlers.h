@@ -8,7 +8,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/reflect/TypeInfo.h"
@@ -27,7 +26,7 @@ struct Handler {
 
 struct Handlers {
   static Handlers Parse(const FieldText& text);
-  void Remap(const std::unordered_map<const Tracked*, Tracked*>& map);
+  void Remap(const CloneMap& map);
 
   // Skips a handler whose target is gone. One that throws is logged without stopping the others.
   void Call(const Arguments& eventArguments = {}) const;
@@ -42,7 +41,7 @@ template <class... Args>
 struct BoundEvent : Event<Args...> {
   static BoundEvent Parse(const FieldText& text) { return {{}, Handlers::Parse(text)}; }
 
-  void Remap(const std::unordered_map<const Tracked*, Tracked*>& map) {
+  void Remap(const CloneMap& map) {
     *this = BoundEvent{{}, std::move(handlers)};
     handlers.Remap(map);
   }

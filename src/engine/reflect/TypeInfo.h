@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -15,6 +16,9 @@
 namespace engine {
 
 struct ValueType;
+
+// Leads from each object and component of a cloned tree to its copy.
+using CloneMap = std::unordered_map<const Tracked*, Tracked*>;
 
 // The arguments of a call by name. Each must have exactly its parameter's type, but that an empty one gives the
 // default value and a string literal serves for a string.
@@ -34,6 +38,9 @@ struct FieldInfo {
   std::function<std::any(void* instance)> get;
   // Empty for what can only be read. The value must have exactly the field's type.
   std::function<void(void* instance, std::any value)> set;
+
+  // Does nothing unless the field can be both read and set.
+  void Copy(void* from, void* to, const CloneMap& map) const;
 };
 
 struct MethodInfo {

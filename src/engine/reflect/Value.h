@@ -23,14 +23,14 @@
 #include <optional>
 #include <string>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/Markup.h"
 #include "engine/base/Color.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Strings.h"
-#include "engine/scene/Component.h"
+#include "engine/base/TypeName.h"
+#include "engine/reflect/TypeInfo.h"
 
 namespace engine {
 
@@ -54,12 +54,6 @@ struct FieldText {
   // For "#List/*", the children of List.
   std::optional<std::vector<SceneObject*>> EachChild() const;
 };
-
-// Leads from each object and component of a cloned tree to its copy.
-using CloneMap = std::unordered_map<const Tracked*, Tracked*>;
-
-// The class's name without its namespaces.
-std::string ShortTypeName(std::type_index type);
 
 template <class T>
 const TypeInfo& TypeOf();

@@ -185,6 +185,9 @@ class SceneObject final : public Tracked {
     return found || !parent_ ? found : parent_->GetInParent<T>();
   }
 
+  // The first component that is, or describes as its base, the class of that name.
+  Ref<Component> GetByClassName(std::string_view className) const;
+
   // Calls the described method of that name, without arguments, on every component that has one.
   void SendMessage(std::string_view method);
 
@@ -208,9 +211,15 @@ class SceneObject final : public Tracked {
   std::vector<SceneObject*>& Siblings() const;
   void Link(SceneObject* parent);
   void Unlink();
+  Component& Adopt(std::unique_ptr<Component> component);
+  void CloneChildrenAsRoots() const;
+  void Wake();
+  bool ShouldBeActive() const;
   void RefreshActive();
+  static void RunActivationHooks(const std::vector<Component*>& affected, bool activated);
   void SpreadActive(std::vector<Component*>& affected);
   void CollectTree(std::vector<SceneObject*>& tree);
+  void SetWorldScale(Vec3 scale);
   void MarkMoved();
   void NotifyChildrenChanged();
   void NotifyParentChanged(Keep keep);

@@ -89,6 +89,7 @@ class World {
   void RunLateUpdates();
   void RunHook(std::vector<Component*>& list, Component::Listing Component::*listing, void (Component::*hook)());
   void RunDestruction();
+  void RemoveComponent(Component& component);
   void FreeTheDead();
   void NotifyPause(bool paused);
   void NotifyQuit();

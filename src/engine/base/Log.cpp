@@ -1,0 +1,64 @@
+#include "engine/base/Log.h"
+
+#include <cstdio>
+#include <mutex>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr size_t KeptErrors = 100;
+
+struct LogState {
+  std::mutex mutex;
+  Log::Level threshold = Log::Level::Info;
+  int errorCount = 0;
+  std::vector<std::string> errors;
+};
+
+// Not one of the engine's globals: other threads log too, also while no engine runs.
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+}  // namespace
+
+void Log::Write(Level level, const std::string& text) {
+  static constexpr const char* Labels[] = {"info", "warning", "error"};
+  LogState& state = State();
+  const std::scoped_lock lock(state.mutex);
+  if (level == Level::Error) {
+    ++state.errorCount;
+    if (state.errors.size() < KeptErrors) state.errors.push_back(text);
+  }
+  if (level >= state.threshold) std::fprintf(stderr, "%s: %s\n", Labels[static_cast<int>(level)], text.c_str());
+}
+
+int Log::ErrorCount() {
+  const std::scoped_lock lock(State().mutex);
+  return State().errorCount;
+}
+
+std::vector<std::string> Log::TakeErrors() {
+  const std::scoped_lock lock(State().mutex);
+  State().errorCount = 0;
+  return std::exchange(State().errors, {});
+}
+
+void Log::SetThreshold(Level level) {
+  const std::scoped_lock lock(State().mutex);
+  State().threshold = level;
+}
+
+void LogCurrentException() {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    Log::Write(Log::Level::Error, error.what());
+  } catch (...) {
+    Log::Error("An exception of unknown type");
+  }
+}
+
+}  // namespace engine

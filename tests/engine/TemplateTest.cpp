@@ -1,0 +1,152 @@
+#include "engine/assets/Template.h"
+
+#include "engine/assets/Bundle.h"
+#include "engine/reflect/Handlers.h"
+#include "engine/reflect/Type.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using namespace ::testing;
+
+NAMED_ENUM(Mood, Calm = 1, VeryAngry = 5);
+
+struct Stop {
+  static void Describe(Type<Stop>& type) { type.Field("at", &Stop::at).Field("wait", &Stop::wait); }
+
+  Ref<SceneObject> at;
+  float wait = 0;
+};
+
+class Gadget : public Component {
+ public:
+  static void Describe(Type<Gadget>& type) {
+    type.Field("count", &Gadget::count)
+        .Field("mood", &Gadget::mood)
+        .Field("tint", &Gadget::tint)
+        .Field("partner", &Gadget::partner)
+        .Field("parts", &Gadget::parts)
+        .Field("Stop", &Gadget::stops)
+        .Field("onPoke", &Gadget::onPoke)
+        .Method("Add", &Gadget::Add);
+  }
+
+  void Add(int amount) { count += amount; }
+
+  int count = 0;
+  Mood mood = Mood::Calm;
+  Color tint;
+  Ref<Gadget> partner;
+  std::vector<Ref<SceneObject>> parts;
+  std::vector<Stop> stops;
+  BoundEvent<int> onPoke;
+};
+REGISTER_COMPONENT(Gadget);
+
+using TemplateTest = EngineTest;
+
+TEST_F(TemplateTest, ReferencesAndHandlersFollowEveryCopy) {
+  const Ref<SceneObject> original = Build(R"xml(
+    <Object name="Root">
+      <Gadget mood="very-angry" tint="ink/0.5" partner="#Arm/Hand" parts="#Arm/*, #."><Stop at="#Arm" wait="2"/></Gadget>
+      <Object name="Arm">
+        <Object name="Hand"><Gadget onPoke="#Root:Gadget.Add(10); Gadget.Add"/></Object>
+      </Object>
+    </Object>)xml");
+  const Ref<SceneObject> copy = original->Clone(original);
+  const Gadget& gadget = *copy->Get<Gadget>();
+  EXPECT_EQ(gadget.mood, Mood::VeryAngry);
+  EXPECT_EQ(gadget.tint, colors::Ink.WithAlpha(0.5f));
+  EXPECT_TRUE(gadget.parts == std::vector({copy->Find("Arm/Hand"), copy}));
+  EXPECT_TRUE(gadget.stops.at(0).at == copy->Find("Arm"));
+
+  gadget.partner->onPoke.Raise(3);
+  EXPECT_EQ(gadget.count, 10);
+  EXPECT_EQ(gadget.partner->count, 3);
+  EXPECT_EQ(original->Get<Gadget>()->count + original->Get<Gadget>()->partner->count, 0);
+}
+
+TEST_F(TemplateTest, OneTemplateUsesAnother) {
+  Resources::Provide("Frame.xml", R"xml(
+    <Template rows="1" extra="">
+      <Object>
+        <Gadget count="1" mood="VeryAngry"/>
+        <Object name="Body">
+          <Repeat count="$rows" as="i"><Object name="Row$i" position="0 $(-(i + 1) * 2.5) 0"/></Repeat>
+          <Slot/>
+          <Object name="$extra" if="$extra"/>
+        </Object>
+      </Object>
+    </Template>)xml");
+  const Ref<SceneObject> root = Build(R"(
+    <Use template="Frame" rows="2" name="Mine" layer="UI">
+      <Define name="Leaf" label="x"><Object name="Leaf${label}"/></Define>
+      <Gadget count="7"/>
+      <Edit name="Row0" active="false"/>
+      <Repeat each="a, b" as="x"><Use template="Leaf" label="$x"/></Repeat>
+    </Use>)");
+
+  std::vector<std::string> names;
+  for (const SceneObject* child : root->Find("Body")->Children()) names.push_back(child->name);
+  EXPECT_THAT(names, ElementsAre("Row0", "Row1", "Leafa", "Leafb"));
+  EXPECT_EQ(root->Get<Gadget>()->count, 7);
+  EXPECT_EQ(root->Get<Gadget>()->mood, Mood::VeryAngry);
+  EXPECT_FALSE(root->Find("Body/Row0")->IsActive());
+  EXPECT_EQ(root->Find("Body/Row1")->Position().y, -5);
+  EXPECT_EQ(root->Find("Body/Leafb")->layer, layers::UI);
+}
+
+TEST_F(TemplateTest, MistakesAreReportedWithFileAndLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<Gadget count=1/>", "attribute"},
+      {"<Gizmo/>", "no component \"Gizmo\""},
+      {"<Gadget colour='red'/>", "no field \"colour\""},
+      {"<Gadget count='1.5'/>", "not a whole number"},
+      {"<Gadget mood='Sad'/>", "one of Calm, VeryAngry"},
+      {"<Gadget partner='#Nobody'/>", "no object \"#Nobody\""},
+      {"<Gadget partner='Missing'/>", "no Template \"Missing\""},
+      {"<Gadget partner='Bad'/>", "needs itself"},
+      {"<Gadget onPoke='Gadget.Explode'/>", "no handler \"Explode\""},
+      {"<Gadget onPoke='Gadget.Add(1, 2)'/>", "takes 1 arguments"},
+      {"<Object wobble='1'/>", "no attribute \"wobble\""},
+      {"<Object scale='$(1 +'/>", "not a number"},
+      {"<Object name='$who'/>", "no parameter \"who\""},
+      {"<Use template='Bad'/>", "use itself"},
+      {"<Repeat count='99999999999'/>", "too many"},
+  };
+  for (const auto& [line, problem] : cases) {
+    Resources::Provide("Bad.xml", "<Object>\n" + line + "</Object>");
+    EXPECT_THAT([] { RequireTemplate("Bad"); },
+                ThrowsMessage<ContentError>(AllOf(ContainsRegex("^Bad.xml:[12]:"), HasSubstr(problem))));
+  }
+  EXPECT_EQ(World::Current().ObjectCount(), 0);
+}
+
+TEST_F(TemplateTest, ChangingTheParentKeepsThePlaceInTheWorld) {
+  const auto parent =
+      Build(R"(<Object position="1 2 3" rotation="0 90 0" scale="2"><Object position="0 0 1"/></Object>)");
+  SceneObject& child = parent->Child(0);
+  EXPECT_LT(glm::distance(child.Position(), Vec3(3, 2, 3)), 1e-5f);
+  child.SetLocalEuler({30, 20, 350});
+  child.SetParent(nullptr);
+  EXPECT_LT(glm::distance(child.LocalPosition(), Vec3(3, 2, 3)), 1e-5f);
+  EXPECT_LT(glm::distance(child.LocalEuler(), Vec3(30, 110, 350)), 1e-3f);
+  EXPECT_EQ(child.LocalScale(), Vec3(2));
+}
+
+TEST_F(TemplateTest, NeitherAPathNorABundleReachesOutside) {
+  ASSERT_TRUE(std::filesystem::exists(engine->ShippedDir() / "../build.ninja"));
+  EXPECT_FALSE(Resources::Read("../build", ".ninja"));
+  EXPECT_FALSE(Resources::Read("/etc/passwd", ""));
+
+  std::string zip = Bundle::Pack({{"Box.xml", std::string(5000, 'x')}, {"../escape", "y"}});
+  EXPECT_EQ(Bundle(zip).Read("Box.xml"), std::string(5000, 'x'));
+  EXPECT_FALSE(Bundle(zip).Read("/etc/passwd"));
+  EXPECT_THROW(Bundle(zip.substr(0, zip.size() / 2)), ContentError);
+  zip[zip.find("Box.xml") + 12] ^= 0x55;
+  EXPECT_THROW(Bundle{zip}, ContentError);
+}
+
+}  // namespace
+}  // namespace engine

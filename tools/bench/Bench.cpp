@@ -1,0 +1,91 @@
+#include "Bench.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+
+namespace barricade {
+namespace {
+
+struct Measurement {
+  bool byDefault;
+  void (*measure)(Bench&);
+};
+
+std::map<std::string, Measurement>& Measurements() {
+  static std::map<std::string, Measurement> measurements;
+  return measurements;
+}
+
+void PrintLine(std::string_view what, double value, std::string_view unit, std::string_view verdict) {
+  fmt::print("  {:<64} {:>10.3f} {:<6} {}\n", what, value, unit, verdict);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+bool Bench::Add(std::string name, bool byDefault, void (*measure)(Bench&)) {
+  return Measurements().emplace(std::move(name), Measurement{byDefault, measure}).second;
+}
+
+int Bench::Run(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    if (Measurements().contains(name)) continue;
+    fmt::print(stderr, "There is no measurement \"{}\". These exist:\n", name);
+    for (const auto& [known, measurement] : Measurements()) fmt::print(stderr, "  {}\n", known);
+    return 2;
+  }
+  Log::SetThreshold(Log::Level::Error);
+  bool sound = true;
+  for (const auto& [name, measurement] : Measurements()) {
+    if (names.empty() ? !measurement.byDefault : std::ranges::count(names, name) == 0) continue;
+    fmt::print("{}\n", name);
+    Bench bench;
+    Guarded([&] { measurement.measure(bench); });
+    sound &= Log::TakeErrors().empty();
+  }
+  return sound ? 0 : 1;
+}
+
+Bench::Bench() : scratch_(std::filesystem::temp_directory_path() / fmt::format("barricade-bench-{}", getpid())) {}
+
+Bench::~Bench() {
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch_, ignored);
+}
+
+std::filesystem::path Bench::NewFolder() {
+  const std::filesystem::path folder = scratch_ / std::to_string(++folders_);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+EngineOptions Bench::FreshEngine() {
+  return {.dataDir = NewFolder(), .seed = 1, .virtualStart = DateTime{2025, 1, 15, 12}.ToSeconds(), .timeZone = "UTC"};
+}
+
+double Bench::Milliseconds(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Bench::MedianMilliseconds(int runs, const std::function<void()>& work) {
+  std::vector<double> times(runs);
+  std::ranges::generate(times, [&] { return Milliseconds(work); });
+  std::ranges::sort(times);
+  return times.at(times.size() / 2);
+}
+
+void Bench::Report(std::string_view what, double value, std::string_view unit) { PrintLine(what, value, unit, ""); }
+
+void Bench::ReportAtMost(std::string_view what, double value, std::string_view unit, double limit) {
+  PrintLine(what, value, unit, fmt::format("{} (at most {:g})", value <= limit ? "ok" : "MISSED", limit));
+}
+
+void Bench::ReportAtLeast(std::string_view what, double value, std::string_view unit, double limit) {
+  PrintLine(what, value, unit, fmt::format("{} (at least {:g})", value >= limit ? "ok" : "MISSED", limit));
+}
+
+}  // namespace barricade
