@@ -1,7 +1,7 @@
 // The hooks through which a view hears of its pool and its stack, and the base classes of views.
 #pragma once
 
-#include "core/Prelude.h"
+#include "core/util/Singleton.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace barricade {
@@ -49,18 +49,13 @@ class UIBehaviour : public Component, public IUIPoolBehaviour, public IUIStackBe
 template <class T>
 class SingleUiBehaviour : public UIBehaviour {
  public:
-  static Ref<T> Ins() { return Global<Shown>().view; }
+  static Ref<T> Ins() { return InstanceSlot<T>(); }
 
-  void OnUIShow(const Arguments& /*args*/) override { Global<Shown>().view = static_cast<T*>(this); }
+  void OnUIShow(const Arguments& /*args*/) override { InstanceSlot<T>() = static_cast<T*>(this); }
 
   void OnUIClose() override {
-    if (Ins().Get() == this) Global<Shown>().view = nullptr;
+    if (Ins().Get() == this) InstanceSlot<T>() = nullptr;
   }
-
- private:
-  struct Shown {
-    Ref<T> view;
-  };
 };
 
 }  // namespace barricade

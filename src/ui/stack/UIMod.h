@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/Singleton.h"
 #include "ui/stack/UIStack.h"
 
 namespace barricade {
@@ -27,24 +28,6 @@ class UIMod : public UIStack {
 
 // A layer that all code reaches through `Ins()`, from its creation until it is destroyed.
 template <class T>
-class SingleUIMod : public UIMod {
- public:
-  static Ref<T> Ins() { return Global<Instance>().layer; }
-
- protected:
-  void OnCreate() override {
-    UIMod::OnCreate();
-    Global<Instance>().layer = static_cast<T*>(this);
-  }
-
-  void OnDestroy() override {
-    if (Ins().Get() == this) Global<Instance>().layer = nullptr;
-  }
-
- private:
-  struct Instance {
-    Ref<T> layer;
-  };
-};
+using SingleUIMod = Singleton<T, UIMod>;
 
 }  // namespace barricade

@@ -1,0 +1,49 @@
+#include "ui/widgets/UILightFlow.h"
+
+#include "engine/reflect/Type.h"
+#include "engine/toolkit/Image.h"
+
+namespace barricade {
+
+REGISTER_COMPONENT(UILightFlow);
+
+void UILightFlow::Describe(Type<UILightFlow>& type) {
+  type.Requires<Image>()
+      .Field("flowShader", &UILightFlow::flowShader)
+      .Field("useMaterial", &UILightFlow::useMaterial)
+      .Field("_factor", &UILightFlow::_factor)
+      .Field("_angle", &UILightFlow::_angle)
+      .Field("_lightPosition", &UILightFlow::_lightPosition)
+      .Field("_max", &UILightFlow::_max)
+      .Field("_min", &UILightFlow::_min)
+      .Field("_speed", &UILightFlow::_speed);
+}
+
+void UILightFlow::SetEnable(bool enable) {
+  shining_ = enable;
+  Object().Get<Image>()->material = enable ? useMaterial : nullptr;
+}
+
+void UILightFlow::ModifyMesh(WidgetMesh& mesh) {
+  const Rect bounds = mesh.Bounds();
+  for (WidgetVertex& vertex : mesh.vertices)
+    vertex.field = (vertex.position - bounds.min) / glm::max(bounds.size, Vec2(1));
+}
+
+void UILightFlow::OnCreate() {
+  const ShaderPtr shader = Shader::Find(flowShader);
+  if (!shader) {
+    Log::Warning("{} cannot shine: there is no shader \"{}\"", Object().Path(), flowShader);
+    return SetEnabled(false);
+  }
+  if (!useMaterial || useMaterial->shader != shader) useMaterial = std::make_shared<Material>(shader);
+  useMaterial->SetFloat("_Factor", _factor);
+  useMaterial->SetFloat("_Angle", _angle);
+  useMaterial->SetFloat("_LightPosition", _lightPosition);
+  useMaterial->SetFloat("_Max", _max);
+  useMaterial->SetFloat("_Min", _min);
+  useMaterial->SetFloat("_Speed", _speed);
+  SetEnable(shining_);
+}
+
+}  // namespace barricade
