@@ -3,7 +3,7 @@
 set(DATA_DIR ${CMAKE_BINARY_DIR}/data)
 set(DATA_FILES)
 
-foreach(folder config tables text views world shaders)
+foreach(folder config tables views world shaders)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/content/${folder} content/${folder}/*)
   foreach(file ${files})
     add_custom_command(OUTPUT ${DATA_DIR}/${file}

@@ -8,16 +8,19 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Ref.h"
+
 namespace engine {
 
 class Database;
 
 // A write is visible at once. All writes of one frame reach the file together at its end, or not at all: after a
 // disk error the file keeps its earlier contents, and the writes are tried again with the next write or flush.
-class Preferences {
+class Preferences : public Tracked {
  public:
+  // Throws when the file cannot be opened or is no database.
   Preferences();
-  ~Preferences();
+  ~Preferences() override;
 
   bool HasKey(std::string_view key) const;
   std::string GetString(std::string_view key, std::string_view def = {}) const;
