@@ -9,3 +9,9 @@ endfunction()
 add_subsystem(bench FOLDER tools/bench USES app)
 add_program(barricade-bench tools/bench/BenchMain.cpp bench)
 set_target_properties(bench barricade-bench PROPERTIES EXCLUDE_FROM_ALL ON)
+
+add_program(barricade src/app/GameMain.cpp app)
+
+add_subsystem(drive FOLDER tools/drive USES app)
+target_include_directories(drive PUBLIC tools)
+add_program(barricade-drive tools/drive/DriveMain.cpp drive)

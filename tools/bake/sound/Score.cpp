@@ -15,14 +15,14 @@ struct Phrase {
 };
 
 // "A4", "C#5", "Bb2", or "x" for a drum.
-double Pitch(std::string_view name, double transpose, const Step& step) {
+double Pitch(std::string_view name, const Step& step) {
   if (name == "x") return 0;
   const size_t letter = name.size() < 2 ? std::string_view::npos : std::string_view("C D EF G A B").find(name[0]);
   const int accidental = name.size() < 2 ? 0 : (name[1] == '#') - (name[1] == 'b');
   const auto octave =
       letter == std::string_view::npos ? std::nullopt : engine::ParseNumber<int>(name.substr(accidental ? 2 : 1));
   if (!octave) step.Fail("'" + std::string(name) + "' is not a note");
-  const double aboveA4 = static_cast<int>(letter) + accidental + (*octave - 4) * 12 - 9 + transpose;
+  const double aboveA4 = static_cast<int>(letter) + accidental + (*octave - 4) * 12 - 9;
   return 440 * std::exp2(aboveA4 / 12);
 }
 
@@ -36,7 +36,6 @@ float TakeStrength(std::string_view& word) {
 Phrase ReadPhrase(Step& step) {
   const double beats = step.Positive("step");
   const double swing = step.Number("swing", "0") * beats;
-  const double transpose = step.Number("transpose", "0");
   Phrase phrase;
   size_t sounding = 0;  // the first note that a "-" prolongs
   for (std::string_view word : engine::SplitWords(step.Body())) {
@@ -49,7 +48,7 @@ Phrase ReadPhrase(Step& step) {
       const float strength = TakeStrength(word);
       const double start = phrase.length + (std::lround(phrase.length / beats) % 2 ? swing : 0);
       for (const std::string_view name : engine::Split(word, '+')) {
-        phrase.notes.push_back({start, 0, Pitch(name, transpose, step), strength});
+        phrase.notes.push_back({start, 0, Pitch(name, step), strength});
       }
     }
     for (size_t i = sounding; i < phrase.notes.size(); ++i) phrase.notes[i].length += beats;

@@ -1,0 +1,46 @@
+// barricade: the game in a window.
+
+#include "app/FailureNotice.h"
+#include "app/Game.h"
+#include "engine/audio/Mixer.h"
+#include "engine/platform/FatalError.h"
+#include "engine/platform/QuitSignals.h"
+#include "engine/platform/Window.h"
+
+namespace barricade {
+namespace {
+
+struct Outcome {
+  int exitCode;
+  std::optional<std::string> failure;
+};
+
+Outcome Play(Window& window, const Options& options) {
+  Game game(options);
+  Mixer::Current().ConnectSpeaker();
+  game.Start();
+  window.Run();
+  return {game.Finish(), FatalError()};
+}
+
+int Run(const Options& options) {
+  WatchQuitSignals();
+  Window window({.title = "Barricade",
+                 .width = options.Size().width,
+                 .height = options.Size().height,
+                 .shrinkToFit = !options.size,
+                 .icon = "WindowIcon"});
+  const Outcome outcome = Play(window, options);
+  if (outcome.failure) {
+    // An engine of its own, so that nothing of the failed game runs behind the notice.
+    const Engine engine(options.engine);
+    FailureNotice::Show(*outcome.failure);
+    window.Run();
+  }
+  return outcome.exitCode;
+}
+
+}  // namespace
+}  // namespace barricade
+
+int main(int argc, char** argv) { return barricade::RunProgram(barricade::Program::Game, argc, argv, barricade::Run); }

@@ -1,0 +1,67 @@
+#include "drive/Monkey.h"
+
+#include "drive/Driver.h"
+#include "drive/Hands.h"
+#include "engine/platform/FatalError.h"
+#include "engine/platform/QuitSignals.h"
+#include "engine/render/Screen.h"
+#include "engine/toolkit/InputField.h"
+
+namespace barricade {
+namespace {
+
+constexpr std::array Keys{Key::Left, Key::Right, Key::Up, Key::Down, Key::Return, Key::Return, Key::Escape};
+constexpr std::array Words{"monkey", "123456", " ", "猴子", "<color=red>{0}", "'\"\\%"};
+constexpr std::array Absences{1.0, 30.0, 600.0, 4 * 3600.0, 30 * 3600.0};
+
+class Monkey {
+ public:
+  void Act() {
+    const int roll = dice_.Range(0, 100);
+    if (InputField::Active() && roll < 40) return hands::TypeText(Pick(Words));
+    if (roll < 50) return hands::Tap(AnyButton());
+    if (roll < 63) return hands::Tap(AnyPixel());
+    if (roll < 67) return DragAnywhere();
+    if (roll < 77) return hands::PressKey(Pick(Keys));
+    if (roll < 99) return hands::Wait(dice_.Range(0.05f, 2.0f));
+    hands::LeaveFor(Pick(Absences));
+  }
+
+ private:
+  template <class List>
+  typename List::value_type Pick(const List& list) {
+    return list[dice_.Range(0, static_cast<int>(list.size()))];
+  }
+
+  Vec2 AnyPixel() { return Vec2{dice_.Range(0, Screen::Width()), dice_.Range(0, Screen::Height())} + 0.5f; }
+
+  Vec2 AnyButton() {
+    const std::vector<hands::ReachableButton> buttons = hands::ReachableButtons();
+    return buttons.empty() ? AnyPixel() : Pick(buttons).pixel;
+  }
+
+  void DragAnywhere() {
+    const Vec2 from = AnyPixel();
+    hands::Drag(from, AnyPixel());
+  }
+
+  RandomSource dice_{Random::Source().Next()};
+};
+
+}  // namespace
+
+int RunMonkey(Driver& driver, int actions) {
+  Monkey monkey;
+  int restarts = 0;
+  for (int action = 0; action < actions; ++action) {
+    monkey.Act();
+    if (FatalError() || QuitSignalled()) break;
+    if (Engine::Current().QuitRequested()) {
+      driver.Restart();
+      ++restarts;
+    }
+  }
+  return restarts;
+}
+
+}  // namespace barricade

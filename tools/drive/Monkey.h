@@ -1,0 +1,12 @@
+// A player with no idea, for finding what breaks.
+#pragma once
+
+namespace barricade {
+
+class Driver;
+
+// Taps, drags, presses keys, types, waits and leaves, as the game's seed decides. Whenever it manages to quit the game
+// it starts it again; returns how often.
+int RunMonkey(Driver& driver, int actions);
+
+}  // namespace barricade
