@@ -1,6 +1,8 @@
 // Asks the update server for news, and downloads and verifies the patch files that it names.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -38,17 +40,17 @@ class UpdateManager : public Component {
   Ref<IUpdateListener> Listener;
 
  private:
-  std::optional<PatchIndex> ReadLocalManifest() const;
+  std::optional<PatchIndex> ReadManifest(const std::filesystem::path& file) const;
   void OnCheckReply(const std::string& error, const std::string& body);
   void OnAnnouncement(const JObject& announcement);
+  void AnnouncePatches();
 
-  void HandleRemainingFiles();
-  void DownloadCurrentFile();
+  void ContinueAfter(const std::function<void()>& step);
+  std::function<void(float)> CurrentFileProgress();
   void DeleteCurrentFile();
+  void DownloadCurrentFile();
   void StoreCurrentFile(const std::string& bytes);
   void RecordCurrentFile();
-  void FinishDownload();
-  bool TryStep(const std::function<void()>& step);
 
   template <class... Params, class... Args>
   void Tell(void (IUpdateListener::*step)(Params...), const Args&... args) {

@@ -30,8 +30,8 @@ bool StaysInside(std::string_view file) {
 
 std::optional<std::string> Resources::Read(const std::string& path, std::string_view extension) {
   const Override& source = Global<Library>().source;
-  std::optional<std::string> replaced = source ? source(path, extension) : std::nullopt;
-  return replaced ? replaced : ReadShipped(path, extension);
+  std::optional<Replacement> replaced = source ? source(path, extension) : std::nullopt;
+  return replaced ? std::move(replaced->bytes) : ReadShipped(path, extension);
 }
 
 std::optional<std::string> Resources::ReadShipped(const std::string& path, std::string_view extension) {

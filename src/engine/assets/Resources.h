@@ -19,8 +19,12 @@ class ContentError : public std::runtime_error {
 
 class Resources {
  public:
-  // Gives the bytes that replace a shipped file, or nothing. `extension` has its dot.
-  using Override = std::function<std::optional<std::string>(const std::string& path, std::string_view extension)>;
+  // What stands in for a shipped file. Without bytes, the file counts as missing.
+  struct Replacement {
+    std::optional<std::string> bytes;
+  };
+  // Gives nothing to leave a shipped file as it is. `extension` has its dot.
+  using Override = std::function<std::optional<Replacement>(const std::string& path, std::string_view extension)>;
 
   // The bytes of a resource's file, as in `Read("UI/MainBoard", ".xml")`. Nothing when it does not exist, or the path
   // would leave the data folder.

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 Engine* current = nullptr;
+thread_local bool isEngineThread = false;
 
 }  // namespace
 
@@ -39,6 +40,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   random_ = RandomSource(options_.seed ? *options_.seed : std::random_device()());
   Log::TakeErrors();
   current = this;
+  isEngineThread = true;
   // The oldest globals are the last to go, so every other one can rely on these two.
   Global<World>();
   Global<Scheduler>();
@@ -53,6 +55,7 @@ Engine::~Engine() {
     globalSlots_[slot] = nullptr;
   }
   current = nullptr;
+  isEngineThread = false;
 }
 
 Engine& Engine::Current() {
@@ -60,7 +63,7 @@ Engine& Engine::Current() {
   return *current;
 }
 
-bool Engine::Exists() { return current != nullptr; }
+bool Engine::Exists() { return isEngineThread; }
 
 void Engine::Step() {
   if (paused_ || hasQuit_) return;

@@ -60,6 +60,7 @@ class Engine {
 
   // Throws when there is none.
   static Engine& Current();
+  // Whether one is running on the calling thread.
   static bool Exists();
 
   const std::filesystem::path& DataDir() const { return options_.dataDir; }

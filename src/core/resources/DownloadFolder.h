@@ -1,0 +1,47 @@
+// The folder that the updater fills with patch files, and the engine's loads are served from before all else.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "core/Prelude.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/Resources.h"
+
+namespace barricade {
+
+// The patch for "UI/AlphaBG" is the bundle UI_!_AlphaBG, which holds AlphaBG with the resource's extension.
+// Reach it as Global<DownloadFolder>().
+class DownloadFolder {
+ public:
+  static constexpr const char* DOWNLOAD_DIR_NAME = "Update";
+  static constexpr const char* DIR_SPLIT = "_!_";
+
+  DownloadFolder();
+
+  static std::filesystem::path FullDownloadDir();
+
+  // Only this looks at what the folder holds.
+  void List();
+  const std::map<std::string, std::filesystem::path>& Files() const { return DownloadedFiles; }
+  std::optional<std::filesystem::path> Find(const std::string& name) const;
+
+  bool IsLoaded(const std::string& path) const { return CachedObjects.contains(path); }
+  // Has patched resources read from their files again when they are next asked for.
+  void ForgetLoaded();
+
+ private:
+  std::optional<Resources::Replacement> Read(const std::string& path, std::string_view extension);
+  const std::optional<Bundle>& Open(const std::filesystem::path& file);
+
+  std::map<std::string, std::filesystem::path> DownloadedFiles;
+  std::set<std::string> CachedObjects;
+  // The bundle used last, since one asset may take several reads. It is empty if it could not be opened.
+  std::filesystem::path openFile_;
+  std::optional<Bundle> openBundle_;
+};
+
+}  // namespace barricade

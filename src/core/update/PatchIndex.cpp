@@ -1,0 +1,96 @@
+#include "core/update/PatchIndex.h"
+
+#include <algorithm>
+
+#include "core/resources/DownloadFolder.h"
+#include "core/resources/UResources.h"
+#include "core/security/DESUtil.h"
+#include "core/security/MD5Util.h"
+
+namespace barricade {
+namespace {
+
+auto FindPatch(auto& patches, const std::string& name) {
+  return std::ranges::find(patches, name, &PatchMap::value_type::first);
+}
+
+bool IsInPlace(const std::string& name, const Patch& patch) {
+  const std::optional<std::filesystem::path> file = UResources::ReqFile(name);
+  if (!file || patch.NeedDelete()) return !file && patch.NeedDelete();
+  try {
+    return MD5Util::EqualIgnoreCase(MD5Util::GetMD5ForFile(*file), patch.MD5);
+  } catch (const std::filesystem::filesystem_error&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+PatchMap Patch::CreateDicFromJObj(const JObject& object) {
+  PatchMap patches;
+  for (const auto& [name, member] : object) {
+    const JObject entry = member.OptObject();
+    patches.emplace_back(name, Patch{entry["Version"].OptInt(), entry["Size"].OptFloat(), entry["MD5"].OptString()});
+  }
+  return patches;
+}
+
+JObject Patch::DicToJObj(const PatchMap& patches) {
+  const JObject object;
+  for (const auto& [name, patch] : patches) object.Add(name, patch.ToJObject());
+  return object;
+}
+
+JObject Patch::ToJObject() const { return {{"Version", Version}, {"Size", Size}, {"MD5", MD5}}; }
+
+PatchIndex PatchIndex::FromJson(const JObject& json, int defaultVersion) {
+  PatchIndex index{json["Version"].OptInt(defaultVersion), json["PatchVersion"].OptInt(), json["URL"].OptString(),
+                   json["Info"].OptString()};
+  index.SetNewPatches(Patch::CreateDicFromJObj(json["Patches"].OptObject()));
+  return index;
+}
+
+PatchMap PatchIndex::FilterUpdatePatch(const PatchIndex& local, const PatchIndex& server) {
+  PatchMap wanted;
+  for (const auto& [name, patch] : server.Patches) {
+    const auto held = FindPatch(local.Patches, name);
+    if (held == local.Patches.end() || held->second.NeedDelete() || held->second.Version < patch.Version) {
+      wanted.emplace_back(name, patch);
+    }
+  }
+  return wanted;
+}
+
+PatchMap PatchIndex::VerifyPatches() const {
+  PatchMap faulty = Patches;
+  std::erase_if(faulty, [](const auto& entry) { return IsInPlace(entry.first, entry.second); });
+  return faulty;
+}
+
+void PatchIndex::UpdatePatch(const std::string& name, const Patch& patch) {
+  if (const auto held = FindPatch(Patches, name); held != Patches.end()) {
+    held->second = patch;
+  } else {
+    Patches.emplace_back(name, patch);
+  }
+}
+
+void PatchIndex::SetNewPatches(PatchMap patches) {
+  Patches = std::move(patches);
+  CalcTotalSize();
+}
+
+void PatchIndex::CalcTotalSize() {
+  TotalPatchSize = 0;
+  for (const auto& [name, patch] : Patches) TotalPatchSize += patch.NeedDelete() ? 0 : patch.Size;
+}
+
+void PatchIndex::WriteToFile() const {
+  const JObject json{{"Version", Version},
+                     {"PatchVersion", PatchVersion},
+                     {"PatchBaseURL", PatchBaseURL},
+                     {"Patches", Patch::DicToJObj(Patches)}};
+  DESFileUtil::DefaultWrite(DownloadFolder::FullDownloadDir() / INDEX_FILE_NAME, json.ToString());
+}
+
+}  // namespace barricade

@@ -1,0 +1,198 @@
+#include "core/update/UpdateManager.h"
+
+#include "core/http/HttpManager.h"
+#include "core/resources/DownloadFolder.h"
+#include "core/resources/UResources.h"
+#include "core/security/DESUtil.h"
+#include "core/security/MD5Util.h"
+#include "core/util/Singleton.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/Device.h"
+#include "engine/storage/Files.h"
+#include "engine/text/Encoding.h"
+#include "engine/text/Format.h"
+
+namespace barricade {
+namespace {
+
+constexpr float NoTimeOut = -1;
+
+// The name comes from the server, and must mean one file of the download folder other than the manifest.
+void CheckPatchName(const std::string& name) {
+  using namespace std::string_view_literals;
+  if (name.empty() || name == "." || name == ".." || name == PatchIndex::INDEX_FILE_NAME ||
+      name.find_first_of("/\\\0"sv) != std::string::npos) {
+    throw std::invalid_argument(fmt::format("\"{}\" is no name for a patch", PercentEncode(name)));
+  }
+}
+
+// "!" is safe in an address, and part of nearly every patch's name.
+std::string NameInAddress(const std::string& name) { return ReplaceAll(PercentEncode(name), "%21", "!"); }
+
+void DeleteDownloadedFiles() {
+  for (const auto& [name, file] : Global<DownloadFolder>().Files()) {
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    if (error) Log::Error("The outdated patch {} cannot be deleted: {}", name, error.message());
+  }
+  ResManager::Ins()->ReadDownloadDir();
+}
+
+}  // namespace
+
+Ref<UpdateManager> UpdateManager::Ins() { return AutoInstance<UpdateManager>("UpdateManager(AUTO)"); }
+
+void UpdateManager::Init(int versionCode) {
+  VersionCode = versionCode;
+  _patchIndexLocal = PatchIndex();
+  const std::optional<std::filesystem::path> file = UResources::ReqFile(PatchIndex::INDEX_FILE_NAME);
+  if (!file) return;
+  const std::optional<PatchIndex> manifest = ReadManifest(*file);
+  if (manifest && manifest->Version == VersionCode) {
+    _patchIndexLocal = manifest;
+  } else {
+    DeleteDownloadedFiles();
+  }
+}
+
+std::optional<PatchIndex> UpdateManager::ReadManifest(const std::filesystem::path& file) const {
+  try {
+    return PatchIndex::FromJson(JObject::Parse(DESFileUtil::DefaultRead(file)).value(), VersionCode);
+  } catch (const std::exception& error) {
+    Log::Warning("The patch manifest cannot be read: {}", error.what());
+    return std::nullopt;
+  }
+}
+
+void UpdateManager::CheckUpdate(std::string url, JObject customData, Ref<IUpdateListener> listener) {
+  CheckUpdateUrl = std::move(url);
+  CustomData = customData;
+  Listener = std::move(listener);
+  CheckUpdate();
+}
+
+void UpdateManager::CheckUpdate() {
+  Init(VersionCode);
+  const JObject request{{"version", VersionCode}, {"patchVersion", PatchVersionCode()}};
+  for (const auto& [name, value] : CustomData) request.Add(name, value);
+  const auto onReply = [self = Ref<UpdateManager>(this)](const std::string& error, const WebRequest& reply) {
+    if (self) self->OnCheckReply(error, reply.Text());
+  };
+  HttpManager::Post(CheckUpdateUrl, {{"P", request.ToString()}}, onReply, {}, NoTimeOut);
+}
+
+void UpdateManager::OnCheckReply(const std::string& error, const std::string& body) {
+  if (!error.empty()) return Tell(&IUpdateListener::OnError, error);
+  const std::optional<JObject> reply = JObject::OptParse(body, std::nullopt);
+  if (!reply) return Tell(&IUpdateListener::OnError, "The update server's reply is not a JSON object");
+  if (const std::optional<std::string> refusal = (*reply)["E"].GetString()) {
+    return Tell(&IUpdateListener::OnError, *refusal);
+  }
+  OnAnnouncement((*reply)["P"].OptObject());
+}
+
+void UpdateManager::OnAnnouncement(const JObject& announcement) {
+  _updateType = announcement["Type"].OptEnum(UpdateType::NoUpdate);
+  switch (_updateType) {
+    case UpdateType::Patch:
+      _patchIndexNew = PatchIndex::FromJson(announcement, VersionCode);
+      return AnnouncePatches();
+    case UpdateType::MainPak:
+      _mainPakIndexFromServer = {announcement["Version"].OptInt(VersionCode), announcement["URL"].OptString(),
+                                 announcement["Info"].OptString()};
+      return Tell(&IUpdateListener::OnFindMainUpdate, _mainPakIndexFromServer->Info);
+    case UpdateType::NoUpdate:
+      _patchIndexNew = PatchIndex::FromJson(announcement, VersionCode);
+      Tell(&IUpdateListener::OnVerifyStart);
+      if (!VerifyPatches()) return Tell(&IUpdateListener::OnVerifyFail);
+      Tell(&IUpdateListener::OnVerifySuccess);
+      return Tell(&IUpdateListener::OnPassUpdate);
+  }
+}
+
+void UpdateManager::AnnouncePatches() {
+  Tell(&IUpdateListener::OnFindPatchUpdate, _patchIndexNew->PatchInfo, _patchIndexNew->TotalPatchSize);
+}
+
+void UpdateManager::GoToMainUpdate() {
+  if (_mainPakIndexFromServer) Device::Current().OpenUrl(_mainPakIndexFromServer->URL);
+}
+
+bool UpdateManager::VerifyPatches() {
+  PatchMap faulty = _patchIndexLocal ? _patchIndexLocal->VerifyPatches() : PatchMap();
+  if (faulty.empty()) return true;
+  if (!_patchIndexNew) _patchIndexNew = _patchIndexLocal;
+  _patchIndexNew->SetNewPatches(std::move(faulty));
+  AnnouncePatches();
+  return false;
+}
+
+void UpdateManager::GotoPatchUpdate() {
+  if (!_patchIndexNew || !_patchIndexLocal) return;
+  files_ = _updateType == UpdateType::NoUpdate ? _patchIndexNew->Patches
+                                               : PatchIndex::FilterUpdatePatch(*_patchIndexLocal, *_patchIndexNew);
+  filesDone_ = 0;
+  ContinueAfter([this] {
+    for (const auto& [name, patch] : files_) CheckPatchName(name);
+  });
+}
+
+// Whatever goes wrong with a file, here or in `step`, stops the download and goes to the listener.
+void UpdateManager::ContinueAfter(const std::function<void()>& step) {
+  try {
+    step();
+    while (filesDone_ < files_.size() && files_[filesDone_].second.NeedDelete()) DeleteCurrentFile();
+    if (filesDone_ < files_.size()) return DownloadCurrentFile();
+    _patchIndexLocal->Version = VersionCode;
+    _patchIndexLocal->PatchVersion = _patchIndexNew->PatchVersion;
+    _patchIndexLocal->WriteToFile();
+  } catch (const std::exception& error) {
+    return Tell(&IUpdateListener::OnPatchDownloadFail, error.what());
+  }
+  ResManager::Ins()->ReadDownloadDir();
+  Tell(&IUpdateListener::OnPatchDownloadFinish);
+  CheckUpdate();
+}
+
+// It may be called after the download has moved on to the next file.
+std::function<void(float)> UpdateManager::CurrentFileProgress() {
+  return [self = Ref<UpdateManager>(this), name = files_.at(filesDone_).first,
+          number = static_cast<int>(filesDone_) + 1, total = static_cast<int>(files_.size())](float progress) {
+    if (self) self->Tell(&IUpdateListener::OnPatchDownloadProgress, name, progress, number, total);
+  };
+}
+
+void UpdateManager::DeleteCurrentFile() {
+  std::filesystem::remove(DownloadFolder::FullDownloadDir() / files_.at(filesDone_).first);
+  CurrentFileProgress()(1);
+  RecordCurrentFile();
+}
+
+void UpdateManager::DownloadCurrentFile() {
+  const auto& [name, patch] = files_.at(filesDone_);
+  const auto onReply = [self = Ref<UpdateManager>(this)](const std::string& error, const WebRequest& reply) {
+    if (!self) return;
+    if (!error.empty()) return self->Tell(&IUpdateListener::OnPatchDownloadFail, error);
+    self->ContinueAfter([&] { self->StoreCurrentFile(reply.Text()); });
+  };
+  HttpManager::Get(Format(_patchIndexNew->PatchBaseURL, NameInAddress(name), patch.Version), onReply,
+                   CurrentFileProgress(), NoTimeOut);
+}
+
+void UpdateManager::StoreCurrentFile(const std::string& bytes) {
+  const auto& [name, patch] = files_.at(filesDone_);
+  CheckPatchName(name);
+  if (!MD5Util::EqualIgnoreCase(MD5Util::GetMD5(bytes), patch.MD5)) {
+    throw std::runtime_error(fmt::format("The MD5 of {} differs from the announced one", name));
+  }
+  ReplaceFile(DownloadFolder::FullDownloadDir() / name, bytes);
+  RecordCurrentFile();
+}
+
+void UpdateManager::RecordCurrentFile() {
+  const auto& [name, patch] = files_.at(filesDone_++);
+  _patchIndexLocal->UpdatePatch(name, patch);
+  _patchIndexLocal->WriteToFile();
+}
+
+}  // namespace barricade

@@ -1,0 +1,80 @@
+#include "core/util/Pool.h"
+
+#include <stdexcept>
+
+#include "engine/reflect/Type.h"
+
+namespace barricade {
+
+Ref<SceneObject> PoolObjList::Spawn(const SceneObject& prefab, Vec3 pos, Quat rot) {
+  while (!Despawned.empty()) {
+    const Ref<SceneObject> parked = Despawned.extract(Despawned.begin()).mapped();
+    if (parked && !parked->IsDoomed()) {
+      parked->SetPosition(pos);
+      parked->SetRotation(rot);
+      return Spawned[parked->Id()] = parked;
+    }
+    Log::Error("生成物体:{}时出错，回收池中的一个实例为空，你是否手动的销毁了该物体", prefab.name);
+  }
+  const Ref<SceneObject> copy = prefab.Clone(pos, rot);
+  return Spawned[copy->Id()] = copy;
+}
+
+void PoolObjList::Despawn(SceneObject& ins) {
+  Spawned.erase(ins.Id());
+  Despawned[ins.Id()] = ins;
+  ins.SetActive(false);
+}
+
+void PoolObjList::Clean(bool destroy) {
+  for (auto* copies : {&Spawned, &Despawned}) {
+    for (const auto& [id, copy] : std::exchange(*copies, {})) {
+      if (destroy && copy) copy->Destroy();
+    }
+  }
+}
+
+void Pool::Describe(Type<Pool>& type) {
+  type.Field("_asParentWhenSpawn", &Pool::_asParentWhenSpawn)
+      .Field("_asParentAfterDespawn", &Pool::_asParentAfterDespawn)
+      .Field("_sendPoolMsg", &Pool::_sendPoolMsg);
+}
+
+Ref<SceneObject> Pool::Spawn(Ref<SceneObject> prefab, Vec3 pos, Quat rot) {
+  const std::shared_ptr<PoolObjList> list =
+      _prefabToList.try_emplace(prefab->Id(), std::make_shared<PoolObjList>()).first->second;
+  const Ref<SceneObject> ins = list->Spawn(*prefab, pos, rot);
+  _insToList[ins->Id()] = list;
+  if (_asParentWhenSpawn) ins->SetParent(Object());
+  ins->SetActive(true);
+  if (const Ref<IPoolObject> hooks = _sendPoolMsg ? ins->Get<IPoolObject>() : nullptr) hooks->OnPoolSpawn();
+  return ins;
+}
+
+void Pool::Despawn(Ref<SceneObject> ins) {
+  if (!ins) throw std::invalid_argument("ins回收实例不能为空");
+  if (!IsSpawned(ins)) {
+    Log::Error("{} (SceneObject) 没有找到回收实例对应的列表,将会直接销毁该物体{}", ins->name, ins->Id());
+    return ins->Destroy();
+  }
+  SceneObject& parked = *ins;
+  std::shared_ptr(_insToList.at(parked.Id()))->Despawn(parked);
+  if (const Ref<IPoolObject> hooks = _sendPoolMsg ? parked.Get<IPoolObject>() : nullptr) hooks->OnPoolDespawn();
+  _insToList.erase(parked.Id());
+  if (_asParentAfterDespawn && ins) parked.SetParent(Object());
+}
+
+void Pool::DespawnAll(Ref<SceneObject> prefab) {
+  const auto found = _prefabToList.find(prefab->Id());
+  if (found == _prefabToList.end()) throw std::invalid_argument("没有找到prefab对应的实例池" + prefab->name);
+  for (const auto& [id, ins] : std::map(found->second->Spawned)) Despawn(ins);
+}
+
+void Pool::Clean(bool destroy) {
+  for (const auto& [id, list] : std::exchange(_prefabToList, {})) list->Clean(destroy);
+  _insToList.clear();
+}
+
+REGISTER_COMPONENT(Pool);
+
+}  // namespace barricade
