@@ -1,0 +1,44 @@
+// The seven-day sign-in. Its state is stored the moment it changes.
+#pragma once
+
+#include <vector>
+
+#include "model/economy/Item.h"
+#include "model/services/IService.h"
+
+namespace barricade {
+
+// A day of the table "SignData".
+struct SignData {
+  explicit SignData(const JToken& row);
+
+  // From 1.
+  int Day;
+  std::vector<Item> Items;
+};
+
+class SignService : public IOnlyLoadService {
+ public:
+  static constexpr int CycleDays = 7;
+
+  void Load() override;
+  void Start() override;
+
+  // Whether today can still be signed. After a missed day or a full week it also sets `SignedCount` back to 0.
+  bool CheckSign();
+  // Pays nothing.
+  void SignIn();
+  void SaveStatus() const;
+  // Queues the sign-in and task dialogs, where they have something to claim.
+  void CheckSignDialog();
+
+  // 0 for never.
+  int64_t LastSignTime() const { return _lastSignTime; }
+
+  int SignedCount = 0;
+
+ private:
+  int64_t _lastSignTime = 0;
+};
+
+}  // namespace barricade
