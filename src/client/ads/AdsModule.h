@@ -9,7 +9,7 @@
 
 namespace engine {
 class Camera;
-class RectTransform;
+class AnchoredRect;
 }  // namespace engine
 
 namespace barricade {
@@ -36,14 +36,14 @@ class AdsModule : public BaseModule {
   void HideBanner();
 
   // Without a camera, the rectangle's world position counts as pixels.
-  void ShowNative(Ref<RectTransform> rect, Ref<Camera> mainCamera, const std::string& placement = {});
-  void ShowFloat(Ref<RectTransform> rect, Ref<Camera> mainCamera, const std::string& placement = {});
-  void ShowBox(Ref<RectTransform> rect, Ref<Camera> mainCamera, const std::string& placement = {});
+  void ShowNative(Ref<AnchoredRect> rect, Ref<Camera> mainCamera, const std::string& placement = {});
+  void ShowFloat(Ref<AnchoredRect> rect, Ref<Camera> mainCamera, const std::string& placement = {});
+  void ShowBox(Ref<AnchoredRect> rect, Ref<Camera> mainCamera, const std::string& placement = {});
   void HideNative();
   void HideFloat();
   void HideBox();
   // "left|top|width|height" in fractions of the screen, from its top left corner.
-  static std::string GetCornerInfo(const RectTransform& rect, const Ref<Camera>& mainCamera);
+  static std::string GetCornerInfo(const AnchoredRect& rect, const Ref<Camera>& mainCamera);
 
   // Null until a fetch has succeeded, which it never does outside TV mode.
   std::shared_ptr<barricade::TarloAdInfo> TarloAdInfo() const;

@@ -17,20 +17,20 @@ class IAPModule : public BaseModule {
   void Init(std::function<void()> cb) override;
   void Ready() override;
 
-  // Replaces all products; a platform that cannot be reached leaves none.
+  // Replaces all products; a platform that cannot be reached leaves none. `cb` runs even if the module has ended.
   void UpdateProducts(std::function<void()> cb);
   // In the order of display.
   std::vector<std::shared_ptr<IAPProduct>> GetProductList() const;
 
   // The platform hands each paid order out once, so the caller must grant what it gets.
-  void QueryResults(GoodsCallback cb);
+  static void QueryResults(GoodsCallback cb);
   // Credits the diamonds among these goods and saves.
-  void UpdateResults(const std::optional<JArray>& result);
+  static void UpdateResults(const std::optional<JArray>& result);
 
   std::map<int, std::shared_ptr<IAPProduct>> Products;
 
  private:
-  void GrantPaidOrders();
+  void SetProducts(const std::vector<ZunoGamePayOrder>& orders);
   void RequestPrices();
   void StorePrices(const std::optional<JObject>& prices);
 };

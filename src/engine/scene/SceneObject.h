@@ -52,6 +52,7 @@ class SceneObject final : public Tracked {
   bool IsDoomed() const;
   // Lets a root object outlive scene changes.
   void KeepAcrossScenes() { kept_ = true; }
+  bool IsKeptAcrossScenes() const { return kept_; }
 
   std::string name;
   std::string tag;
