@@ -1,0 +1,91 @@
+#include "engine/audio/AudioSource.h"
+
+#include <cstdlib>
+#include <thread>
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/Mixer.h"
+#include "engine/storage/Files.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class AudioSourceTest : public EngineTest {
+ protected:
+  ~AudioSourceTest() override { unsetenv("SDL_AUDIODRIVER"); }
+
+  int Sounding() const { return Mixer::Current().CountSounding(*clip); }
+
+  std::shared_ptr<const AudioClip> clip = Resources::Require<AudioClip>("Audio/Bomb");
+  Ref<AudioSource> source = SceneObject::Create("Sound")->Add<AudioSource>();
+};
+
+TEST_F(AudioSourceTest, DelayAndLengthRunInRealTimeAndStandStillWhilePaused) {
+  Time::SetScale(0);
+  source->clip = clip;
+  source->Play(1);
+  RunFor(0.9);
+  EXPECT_EQ(Sounding(), 0);
+  RunFor(0.2);
+  EXPECT_EQ(Sounding(), 1);
+
+  source->Pause();
+  RunFor(5);
+  EXPECT_FALSE(source->IsPlaying());
+  source->UnPause();
+  RunFor(clip->Length() - 0.2);
+  EXPECT_TRUE(source->IsPlaying());
+  RunFor(0.2);
+  EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, LoopPlaysOnceFromEnableUntilItsObjectGoes) {
+  const Ref<SceneObject> music = Build(R"(<Object><AudioSource clip="Audio/Bomb" loop="true"/></Object>)");
+  RunFor(10);
+  music->Get<AudioSource>()->Play();
+  EXPECT_EQ(Sounding(), 1);
+  music->DestroyNow();
+  EXPECT_EQ(Sounding(), 0);
+}
+
+TEST_F(AudioSourceTest, IdenticalSoundsDoNotPileUp) {
+  for (int shot = 0; shot < 20; ++shot) source->PlayOneShot(clip);
+  EXPECT_EQ(Sounding(), 1);
+  for (int frame = 0; frame < 50; ++frame, Step()) source->PlayOneShot(clip);
+  EXPECT_EQ(Sounding(), Mixer::MaxIdentical);
+}
+
+TEST_F(AudioSourceTest, DamagedClipNamesItsFile) {
+  Resources::Provide("Audio/Bad.wav", "RIFF nonsense");
+  EXPECT_THAT([] { Resources::Load<AudioClip>("Audio/Bad"); },
+              ::testing::ThrowsMessage<ContentError>(::testing::HasSubstr("Audio/Bad.wav")));
+}
+
+TEST_F(AudioSourceTest, PlaysOnSilentlyWithoutADevice) {
+  setenv("SDL_AUDIODRIVER", "absent", 1);
+  Mixer::Current().ConnectSpeaker();
+  source->PlayOneShot(clip);
+  EXPECT_FALSE(Mixer::Current().HasSpeaker());
+  EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, ReachesTheDeviceAtItsVolume) {
+  const std::filesystem::path recording = folder.Path() / "sound.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+  Mixer::Current().ConnectSpeaker();
+  clip = Resources::Require<AudioClip>("Audio/click");
+  source->SetVolume(0.5f);
+  source->PlayOneShot(clip);
+  for (; source->IsPlaying(); Step()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  Restart();
+
+  const std::string bytes = ReadFile(recording);
+  const std::span heard(reinterpret_cast<const int16_t*>(bytes.data()), bytes.size() / 2);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_NEAR(std::ranges::max(heard), std::ranges::max(clip->samples) / 2, 2);
+}
+
+}  // namespace
+}  // namespace engine
