@@ -1,0 +1,170 @@
+#include "ui/focus/FocusManager.h"
+
+#include <algorithm>
+
+#include "engine/reflect/Type.h"
+#include "ui/focus/FocusFinger.h"
+#include "ui/focus/FocusInputListener.h"
+
+namespace barricade {
+namespace {
+
+template <class T>
+Ref<T> LastOf(const std::vector<Ref<T>>& list) {
+  return list.empty() ? nullptr : list.back();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(FocusManager);
+
+Ref<FocusManager> FocusManager::Ins() { return AutoInstance<FocusManager>("FocusManager(AUTO)"); }
+
+Ref<FocusManager> FocusManager::Existing() { return InstanceSlot<FocusManager>(); }
+
+void FocusManager::OnCreate() { Object().GetOrAdd<FocusInputListener>(); }
+
+void FocusManager::SetEnable(bool enable) {
+  if (enable && !_Enable) InitFocus();
+  _Enable = enable;
+}
+
+void FocusManager::InitFocus() {
+  OnLoseFocus.Raise();
+  CanUpdate = ClickEnable = BackEnable = true;
+  if (std::exchange(keysWired_, true)) return;
+  WireKeys();
+  OnGetFocus.Subscribe(this, [](Ref<FocusItem> item) {
+    if (FocusFinger::Ins()) FocusFinger::Ins()->SetData(item);
+  });
+}
+
+void FocusManager::WireKeys() {
+  const auto forward = [this](Event<>& key, auto target, auto method) {
+    key.Subscribe(this, [=] {
+      if (const auto receiver = target()) std::invoke(method, *receiver);
+    });
+  };
+  const auto focused = [this] { return CurrentFocusItem; };
+  const auto backTarget = [this] { return BackTarget(); };
+  const auto menuTarget = [this] { return LastOf(MenuItems); };
+  const auto homeTarget = [this] { return LastOf(HomeItems); };
+
+  FocusInputListener& keys = *FocusInputListener::Ins();
+  keys.OnLeft.Subscribe(this, [this] { Move(FocusDirType::Left); });
+  keys.OnRight.Subscribe(this, [this] { Move(FocusDirType::Right); });
+  keys.OnUp.Subscribe(this, [this] { Move(FocusDirType::Up); });
+  keys.OnDown.Subscribe(this, [this] { Move(FocusDirType::Down); });
+  forward(keys.OnPointerDown, focused, &FocusItem::OnPointerDown);
+  forward(keys.OnPointerUp, focused, &FocusItem::OnPointerUp);
+  forward(keys.OnPointerDropped, focused, &FocusItem::OnPointerDropped);
+  forward(keys.OnBackDown, backTarget, &FocusCancelItem::OnBackDown);
+  forward(keys.OnBackUp, backTarget, &FocusCancelItem::OnBackUp);
+  forward(keys.OnMenu, menuTarget, &FocusMenuItem::OnMenu);
+  forward(keys.OnHome, homeTarget, &FocusHomeItem::OnHome);
+}
+
+void FocusManager::Move(FocusDirType dir) {
+  CurrentFocusItem ? Focus(CurrentFocusItem->Get(dir, CurrentFocusItems())) : OnUpdateList();
+}
+
+Ref<FocusCancelItem> FocusManager::BackTarget() {
+  const Ref<FocusCancelItem> target = LastOf(CancelItems);
+  if (!target || ShieldCancelItems.empty()) return target;
+  const FocusContainer* scope = LastFocusContainer();
+  return scope && scope->Root == target->Root ? target : nullptr;
+}
+
+void FocusManager::Register(Ref<FocusRoot> root, Ref<FocusItem> item, const std::function<void()>& onDone) {
+  if (!_Enable) return;
+  const auto found = std::ranges::find(Containers, root, &FocusContainer::Root);
+  FocusItems& items = found != Containers.end() ? found->Items : Containers.emplace_back(FocusContainer{root}).Items;
+  if (item && std::ranges::find(items, item) == items.end()) items.push_back(item);
+  if (onDone) onDone();
+  StartRoutine(UpdateList());
+}
+
+void FocusManager::UnRegister(Ref<FocusRoot> root, Ref<FocusItem> item) {
+  if (!_Enable) return;
+  if (const auto found = std::ranges::find(Containers, root, &FocusContainer::Root); found != Containers.end()) {
+    std::erase(found->Items, item);
+    if (found->Items.empty()) Containers.erase(found);
+  }
+  if (Object().IsActive()) StartRoutine(UpdateList());
+}
+
+Routine FocusManager::UpdateList() {
+  co_await NextFrame();
+  OnUpdateList();
+}
+
+void FocusManager::Focus(Ref<FocusItem> item) {
+  if (item == CurrentFocusItem) return;
+  if (CurrentFocusItem) CurrentFocusItem->OnLostFocuse();
+  CurrentFocusItem = item;
+  if (!item) return OnLoseFocus.Raise();
+  item->OnFocused();
+  OnGetFocus.Raise(item);
+}
+
+Routine FocusManager::FocusLater(Ref<FocusItem> item) {
+  for (int frame = 0; frame < 4; ++frame) co_await NextFrame();
+  if (!CurrentFocusItem || !item || CurrentFocusItem->Root == item->Root) Focus(item);
+}
+
+FocusItems FocusManager::CurrentFocusItems() const {
+  return CurrentFocusItem && CurrentFocusItem->Root ? ItemsAround(*CurrentFocusItem->Root, true) : FocusItems();
+}
+
+const FocusContainer* FocusManager::LastFocusContainer() {
+  for (FocusContainer& container : Containers) std::erase(container.Items, nullptr);
+  std::erase_if(Containers, [](const FocusContainer& container) { return !container.Root || container.Items.empty(); });
+  const FocusContainer* active = nullptr;
+  for (const FocusContainer& container : Containers) {
+    if (!active || container.Root->PriorityLevel >= active->Root->PriorityLevel) active = &container;
+  }
+  return active;
+}
+
+FocusItems FocusManager::LastFocusItems() {
+  const FocusContainer* scope = LastFocusContainer();
+  return scope ? ItemsAround(*scope->Root, scope->Root->PriorityLevel <= 0) : FocusItems();
+}
+
+FocusItems FocusManager::ItemsAround(const FocusRoot& root, bool wholeLayer) const {
+  FocusItems items;
+  for (const auto& [other, theirs] : Containers) {
+    const bool joined = wholeLayer && root.RootLayer != 0 && other && other->RootLayer == root.RootLayer;
+    if (other == &root || joined) items.insert(items.end(), theirs.begin(), theirs.end());
+  }
+  return items;
+}
+
+void FocusManager::OnLateUpdate() {
+  if (!std::exchange(_needUpdate, false)) return;
+  const Ref<FocusItem> pick = Pick(LastFocusItems());
+  // A view that opens by itself, with no click, should also give the focus back to where it was.
+  if (CurrentFocusItem && CurrentFocusItem->IsActive() && pick && pick->Root != CurrentFocusItem->Root)
+    CurrentFocusItem->HoldFirst();
+  if (pick && pick != CurrentFocusItem) pick->UseLerpEffect = false;
+  Focus(pick);
+}
+
+Ref<FocusItem> FocusManager::Pick(const FocusItems& candidates) const {
+  const auto firstActive = [&](auto wanted) -> Ref<FocusItem> {
+    const auto found =
+        std::ranges::find_if(candidates, [&](const auto& item) { return item->IsActive() && wanted(*item); });
+    return found != candidates.end() ? *found : nullptr;
+  };
+  const auto holdsFirst = [this](const FocusItem& item) {
+    return item.FirstFocus || ContainsFirstFocus(item.EncodeString());
+  };
+
+  if (candidates.empty()) return nullptr;
+  if (const Ref<FocusItem> forced = firstActive(std::mem_fn(&FocusItem::ForceFirstFocus))) return forced;
+  if (std::ranges::find(candidates, CurrentFocusItem) != candidates.end()) return CurrentFocusItem;
+  const Ref<FocusItem> holder = firstActive(holdsFirst);
+  return holder ? holder : candidates.front();
+}
+
+}  // namespace barricade

@@ -1,0 +1,85 @@
+// Owns the focus of key, remote and game-pad navigation: which item has it, and where keys and views move it.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ui/focus/FocusItem.h"
+#include "ui/focus/KeyTargets.h"
+
+namespace barricade {
+
+// The registered items of one scope, in the order they came.
+struct FocusContainer {
+  Ref<FocusRoot> Root;
+  FocusItems Items;
+};
+
+// Does nothing until `SetEnable(true)`, which must come before views are shown.
+class FocusManager : public Component {
+ public:
+  // Made on first use, together with the key listener; it outlives scene changes.
+  static Ref<FocusManager> Ins();
+  // Makes none: for hooks that also run while the engine ends.
+  static Ref<FocusManager> Existing();
+
+  bool Enable() const { return _Enable; }
+  void SetEnable(bool enable);
+
+  void Register(Ref<FocusRoot> root, Ref<FocusItem> item, const std::function<void()>& onDone = {});
+  void UnRegister(Ref<FocusRoot> root, Ref<FocusItem> item);
+
+  // Empty clears the focus.
+  void Focus(Ref<FocusItem> item);
+  // Four frames later, unless the focus is in another scope by then.
+  void FocusDelayed(Ref<FocusItem> item) { StartRoutine(FocusLater(std::move(item))); }
+
+  void AddFirstFocus(const std::string& text) { FirstFocusItems.insert(text); }
+  void RemoveFirstFocus(const std::string& text) { FirstFocusItems.erase(text); }
+  bool ContainsFirstFocus(const std::string& text) const { return FirstFocusItems.contains(text); }
+
+  // Where the arrow keys can go from the focused item.
+  FocusItems CurrentFocusItems() const;
+  // The active scope, or null; valid until an item registers or leaves.
+  const FocusContainer* LastFocusContainer();
+  // What the first focus is picked from.
+  FocusItems LastFocusItems();
+
+  Event<> OnLoseFocus;
+  Event<Ref<FocusItem>> OnGetFocus;
+  // In the order they were enabled; a key goes to the last.
+  std::vector<Ref<FocusCancelItem>> CancelItems;
+  std::vector<Ref<FocusShieldCancelItem>> ShieldCancelItems;
+  std::vector<Ref<FocusMenuItem>> MenuItems;
+  std::vector<Ref<FocusHomeItem>> HomeItems;
+  Ref<FocusItem> CurrentFocusItem;
+  bool ClickEnable = false;
+  bool BackEnable = false;
+  // Off while a view's items are still registering, so that the first focus is picked among all of them.
+  bool CanUpdate = false;
+
+ private:
+  void OnCreate() override;
+  void OnLateUpdate() override;
+
+  void InitFocus();
+  void WireKeys();
+  void Move(FocusDirType dir);
+  Ref<FocusCancelItem> BackTarget();
+
+  Routine UpdateList();
+  void OnUpdateList() { _needUpdate = CanUpdate; }
+  Routine FocusLater(Ref<FocusItem> item);
+  Ref<FocusItem> Pick(const FocusItems& candidates) const;
+  FocusItems ItemsAround(const FocusRoot& root, bool wholeLayer) const;
+
+  std::set<std::string> FirstFocusItems;
+  std::vector<FocusContainer> Containers;
+  bool _needUpdate = false;
+  bool _Enable = false;
+  bool keysWired_ = false;
+};
+
+}  // namespace barricade
