@@ -5,6 +5,8 @@ set(DATA_FILES)
 
 foreach(folder config tables views world shaders)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/content/${folder} content/${folder}/*)
+  # The client configuration ships only enciphered: see bake/ClientConfig.cmake.
+  list(FILTER files EXCLUDE REGEX "^ClientConfig")
   foreach(file ${files})
     add_custom_command(OUTPUT ${DATA_DIR}/${file}
       COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/content/${folder}/${file} ${DATA_DIR}/${file}

@@ -15,3 +15,5 @@ add_program(barricade src/app/GameMain.cpp app)
 add_subsystem(drive FOLDER tools/drive USES app)
 target_include_directories(drive PUBLIC tools)
 add_program(barricade-drive tools/drive/DriveMain.cpp drive)
+
+add_program(barricade-server src/server/ServerMain.cpp server)

@@ -1,16 +1,22 @@
 #include "app/Game.h"
 
+#include "client/host/BuildSettings.h"
+#include "desktop/DesktopHost.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/platform/FatalError.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "server/LocalServer.h"
 
 namespace barricade {
 
 Game::Game(const Options& options) : engine_(options.engine) {
   Screen::SetSize(options.Size().width, options.Size().height);
+  ConnectClient(options);
 }
+
+Game::~Game() = default;
 
 void Game::Start(const std::string& scene) {
   try {
@@ -25,6 +31,14 @@ int Game::Finish() {
   if (FatalError()) return 1;
   engine_.Quit();
   return engine_.ExitCode();
+}
+
+void Game::ConnectClient(const Options& options) {
+  HostRuntime::Install(std::make_shared<DesktopHost>(options.tv));
+  if (options.tv) BuildSettings::Current().UseTvConfig();
+  if (options.server.empty())
+    server_ = std::make_unique<LocalServer>(engine_.DataDir() / "server", engine_.ShippedDir());
+  BuildSettings::Current().UseServer(server_ ? server_->Origin() : options.server);
 }
 
 }  // namespace barricade

@@ -1,11 +1,14 @@
 // One run of the game, with or without a window: the engine, and the wiring between the subsystems.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/Options.h"
 
 namespace barricade {
+
+class LocalServer;
 
 // Whoever makes it runs the engine's frames, and then calls `Finish`. Dropping it without that is like a kill.
 class Game {
@@ -14,6 +17,7 @@ class Game {
 
   // Throws when the data folder cannot be used.
   explicit Game(const Options& options);
+  ~Game();
 
   // The scene comes up in the first frames. One that is missing or damaged is a fatal error.
   void Start(const std::string& scene = FirstScene);
@@ -22,7 +26,11 @@ class Game {
   int Finish();
 
  private:
+  void ConnectClient(const Options& options);
+
   Engine engine_;
+  // Null when the game talks to a server outside this process.
+  std::unique_ptr<LocalServer> server_;
 };
 
 }  // namespace barricade
