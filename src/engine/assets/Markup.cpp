@@ -196,6 +196,14 @@ std::string_view Element::Value(std::string_view attribute) const {
   return found ? found->value : std::string_view();
 }
 
+void Element::AllowOnly(std::string_view known) const {
+  const std::vector<std::string_view> names = SplitWords(known);
+  for (const Attribute& attribute : attributes) {
+    if (std::ranges::find(names, attribute.name) != names.end()) continue;
+    attribute.place.Fail(fmt::format("<{}> has no attribute \"{}\"", name, attribute.name));
+  }
+}
+
 const Attribute& Element::Require(std::string_view attribute) const {
   const Attribute* found = Find(attribute);
   if (!found) place.Fail(fmt::format("<{}> needs \"{}\"", name, attribute));

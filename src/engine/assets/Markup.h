@@ -57,6 +57,8 @@ struct Element {
   std::string_view Value(std::string_view attribute) const;
   // Fails when absent.
   const Attribute& Require(std::string_view attribute) const;
+  // Fails on an attribute that is not among the words of `known`.
+  void AllowOnly(std::string_view known) const;
 };
 
 // An ".xml" resource with every Use, Repeat, condition and parameter expanded. reflect/Type.h reads its elements into

@@ -21,6 +21,7 @@ struct Bitmap {
   static std::optional<Bitmap> Decode(std::string_view file);
   std::string EncodePng() const;
 
+  void FlipRows();
   // `y` counts from the top.
   Color At(int x, int y) const;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -40,6 +41,7 @@ struct TriangleBatch {
   std::optional<Rect> clip;  // in screen pixels
   SortKey sort;
   float distance = 0;  // from the camera; batches that must keep the order they were added in share one value
+  const PropertyBlock* properties = nullptr;
 };
 
 // One showing of a mesh. Showings of the same mesh and material become one draw call unless they have bones, or
@@ -50,8 +52,9 @@ struct MeshDraw {
   Mat4 toWorld{1};
   Color tint;
   const PropertyBlock* properties = nullptr;
-  float age = 0;                // seconds, for shaders that animate
-  std::span<const Mat4> bones;  // from each bone's space to the world, in place of `toWorld`
+  const PropertyBlock* meshValues = nullptr;  // what belongs with the mesh; ranks below the material
+  float age = 0;                              // seconds, for shaders that animate
+  std::span<const Mat4> bones;                // from each bone's space to the world, in place of `toWorld`
   SortKey sort;
 };
 
@@ -62,10 +65,12 @@ class DrawList {
     SortKey sort;
     float distance = 0;
     Mat4 toWorld{1};
+    const PropertyBlock* properties = nullptr;
     // Of a mesh:
     const Mesh* mesh = nullptr;
+    size_t group = 0;  // the same for the same mesh and material
     Color tint;
-    const PropertyBlock* properties = nullptr;
+    const PropertyBlock* meshValues = nullptr;
     float age = 0;
     std::span<const Mat4> bones;
     // Of a batch:
@@ -79,6 +84,7 @@ class DrawList {
   void Begin(const Camera* camera);
   const Camera* Viewer() const { return camera_; }
   const Mat4& ViewProjection() const { return viewProjection_; }
+  Quat ViewRotation() const { return viewRotation_; }
   // Along the camera's line of sight.
   float DistanceTo(Vec3 point) const;
   // False when `bounds`, in world space, is outside the view or beyond the cull distance of `layer`.
@@ -87,6 +93,7 @@ class DrawList {
   void Add(const TriangleBatch& batch);
   void Add(const MeshDraw& draw);
 
+  bool Empty() const { return items_.empty(); }
   std::vector<const Item*> InDrawingOrder() const;
   // Of all batches; an item's indices count from the first of these vertices.
   const std::vector<FlatVertex>& Vertices() const { return vertices_; }
@@ -95,10 +102,12 @@ class DrawList {
  private:
   const Camera* camera_ = nullptr;
   Mat4 viewProjection_{1};
+  Quat viewRotation_ = NoRotation;
   Ray sight_;
   std::array<Vec4, 6> planes_;
   MaterialPtr flatMaterial_;
   std::vector<Item> items_;
+  std::map<std::pair<const Mesh*, const Material*>, size_t> groups_;
   std::vector<FlatVertex> vertices_;
   std::vector<uint32_t> indices_;
 };

@@ -12,9 +12,8 @@ class Material : public PropertyBlock {
  public:
   explicit Material(ShaderPtr program) : shader(std::move(program)) {}
 
-  // The material asset at `path`, or else a plain material of the shader of that name; shared by all who ask.
-  // Throws when there is neither.
-  static MaterialPtr Load(std::string_view path);
+  // For `Resources::Load<Material>`: a plain material of the shader of that name, or else the file `path`.xml.
+  static MaterialPtr Load(const std::string& path);
 
   // "_Color"
   Color MainColor() const { return GetColor("_Color"); }

@@ -23,15 +23,16 @@ class Shader : public DeviceAsset {
   // Throws, naming the file and line, on a pragma that makes no sense.
   Shader(std::string name, std::string source);
 
-  // The resource Shaders/`name`.glsl, shared by all who ask. Null when there is none.
-  static ShaderPtr Find(std::string_view name);
-  // As Find, but throws when there is none.
-  static ShaderPtr Load(std::string_view name);
-  static std::vector<ShaderPtr> LoadAll();
+  // For `Resources::Load<Shader>`: the file Shaders/`name`.glsl.
+  static ShaderPtr Load(const std::string& name);
+  static std::vector<ShaderPtr> AllShipped();
+  // The declarations that stand before every shader's source.
+  static std::string Prelude();
   // The values that every shader sees.
   static PropertyBlock& Globals();
 
   const std::string& Name() const { return name_; }
+  std::string FileName() const;
   const std::string& Source() const { return source_; }
   BlendMode Blend() const { return blend_; }
   DepthMode Depth() const { return depth_; }

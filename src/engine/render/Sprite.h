@@ -17,10 +17,8 @@ struct Sprite {
   Rect rect;                // in pixels of the texture, from its bottom left corner
   Vec4 border{0, 0, 0, 0};  // left, bottom, right, top: the pixels that nine-slicing does not stretch
 
-  // "Atlas/name", or the path of a whole picture. Null when there is no such sprite.
-  static SpritePtr Find(std::string_view name);
-  // As Find, but throws when there is none.
-  static SpritePtr Load(std::string_view name);
+  // For `Resources::Load<Sprite>`: "Atlas/name", or the path of a whole picture.
+  static SpritePtr Load(const std::string& path);
   static SpritePtr FromTexture(TexturePtr texture, std::string name = {});
 
   Vec2 Size() const { return rect.size; }
@@ -31,8 +29,8 @@ struct Sprite {
 // The sprites of one packed texture.
 class SpriteAtlas {
  public:
-  // The resources `path`.atlas and `path`.png, shared by all who ask. Null when there is no such atlas.
-  static std::shared_ptr<const SpriteAtlas> Find(std::string_view path);
+  // For `Resources::Load<SpriteAtlas>`: the files `path`.atlas and `path`.png.
+  static std::shared_ptr<SpriteAtlas> Load(const std::string& path);
 
   // Null when the atlas has no sprite of that name.
   SpritePtr GetSprite(std::string_view name) const;

@@ -3,7 +3,7 @@
 
 #include <memory>
 #include <span>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -24,10 +24,10 @@ class Texture : public DeviceAsset {
  public:
   // All zero, which is transparent.
   Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
-  explicit Texture(const Bitmap& bitmap);
+  explicit Texture(Bitmap bitmap);
 
-  // The resource `path`.png, shared by all who ask. Throws when it is missing or damaged.
-  static std::shared_ptr<Texture> Load(std::string_view path);
+  // For `Resources::Load<Texture>`: the file `path`.png.
+  static std::shared_ptr<Texture> Load(const std::string& path);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

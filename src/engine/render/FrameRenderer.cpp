@@ -1,0 +1,118 @@
+#include "engine/render/FrameRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/QuadList.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/Painter.h"
+#include "engine/render/gl/RenderTarget.h"
+
+namespace engine {
+namespace {
+
+constexpr int Samples = 4;
+// Shaders' clocks wrap, because a float cannot count the frames of a long game.
+constexpr double ClockPeriod = 3600;
+
+void Clear(Color color) {
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+class FrameRenderer::Pipeline {
+ public:
+  // Drivers finish compiling only at a shader's first use on each kind of target, which would be felt in the game.
+  void WarmUp() {
+    std::vector<Material> materials;
+    for (ShaderPtr& shader : Shader::AllShipped()) materials.emplace_back(std::move(shader));
+    Texture atlas(4, 4);
+    atlas.filter = TextureFilter::Mipmapped;
+    QuadList quad;
+    quad.Add({}, axis::Right, axis::Up, {});
+    list_.Begin(nullptr);
+    for (const Material& material : materials) list_.Add(TriangleBatch{quad.vertices, quad.indices, &atlas, &material});
+    for (RenderTarget* target : {&smooth_, &frame}) {
+      Bind(*target);
+      painter_.Paint(list_, environment_, stats_);
+    }
+  }
+
+  FrameStats Draw() {
+    stats_ = {};
+    environment_.SetVector("_Time",
+                           {std::fmod(Time::Now(), ClockPeriod), std::fmod(Time::RealNow(), ClockPeriod), 0, 0});
+    const std::vector<Camera*> cameras = Camera::All();
+    // Nothing shows of the cameras before the last one that clears the colour.
+    auto first = cameras.end();
+    for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+      if ((*camera)->clear == CameraClear::Color) first = camera;
+    }
+    DrawBackground(first == cameras.end() ? nullptr : *first);
+    for (const Camera* camera : std::span(first == cameras.end() ? cameras.begin() : first + 1, cameras.end())) {
+      DrawOnTop(camera);
+    }
+    DrawOnTop(nullptr);
+    painter_.DropOrphans();
+    return stats_;
+  }
+
+  RenderTarget frame{0};
+
+ private:
+  static void Bind(RenderTarget& target) { target.Bind(Screen::Width(), Screen::Height()); }
+
+  void DrawBackground(const Camera* camera) {
+    const bool isSmooth = camera && camera->antiAliasing;
+    Bind(frame);
+    if (isSmooth) Bind(smooth_);
+    Clear(camera ? camera->backgroundColor : colors::Black);
+    if (camera && Collect(camera)) Paint(camera);
+    if (isSmooth) smooth_.CopyTo(frame);
+  }
+
+  void DrawOnTop(const Camera* camera) {
+    if (!Collect(camera)) return;
+    Bind(frame);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    Paint(camera);
+  }
+
+  // False when there is nothing to draw.
+  bool Collect(const Camera* camera) {
+    list_.Begin(camera);
+    for (Drawable* drawable : Drawable::All()) {
+      if (drawable->IsSeenBy(camera)) Guarded([&] { drawable->Draw(list_); });
+    }
+    return !list_.Empty();
+  }
+
+  void Paint(const Camera* camera) {
+    SetLightingValues(environment_, camera);
+    painter_.Paint(list_, environment_, stats_);
+  }
+
+  RenderTarget smooth_{Samples};
+  Painter painter_;
+  DrawList list_;
+  PropertyBlock environment_;
+  FrameStats stats_;
+};
+
+FrameRenderer::FrameRenderer() : pipeline_(std::make_unique<Pipeline>()) { pipeline_->WarmUp(); }
+
+FrameRenderer::~FrameRenderer() = default;
+
+FrameStats FrameRenderer::Draw() { return pipeline_->Draw(); }
+
+void FrameRenderer::Present() { pipeline_->frame.CopyToWindow(); }
+
+void FrameRenderer::Finish() { glFinish(); }
+
+Bitmap FrameRenderer::ReadBack() { return pipeline_->frame.Read(); }
+
+}  // namespace engine

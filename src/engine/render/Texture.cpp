@@ -1,0 +1,44 @@
+#include "engine/render/Texture.h"
+
+#include "engine/assets/Resources.h"
+
+namespace engine {
+namespace {
+
+size_t BytesPerTexel(TextureFormat format) {
+  return format == TextureFormat::Alpha ? 1 : format == TextureFormat::Rgba ? 4 : sizeof(Vec4);
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, TextureFormat format)
+    : width_(width), height_(height), format_(format), bytes_(BytesPerTexel(format) * width * height) {}
+
+Texture::Texture(Bitmap bitmap) : width_(bitmap.width), height_(bitmap.height), format_(TextureFormat::Rgba) {
+  bitmap.FlipRows();
+  bytes_ = std::move(bitmap.bytes);
+}
+
+TexturePtr Texture::Load(const std::string& path) {
+  const std::optional<std::string> file = Resources::Read(path, ".png");
+  if (!file) return nullptr;
+  std::optional<Bitmap> bitmap = Bitmap::Decode(*file);
+  if (!bitmap) throw ContentError(path + ".png: the picture is damaged");
+  auto texture = std::make_shared<Texture>(std::move(*bitmap));
+  texture->filter = TextureFilter::Mipmapped;
+  return texture;
+}
+
+std::span<uint8_t> Texture::Edit() {
+  MarkChanged();
+  return bytes_;
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+  const Vec4 channels = glm::clamp(color.ToVec4(), 0.0f, 1.0f) * 255.0f;
+  const size_t first = (static_cast<size_t>(y) * width_ + x) * 4;
+  for (int i = 0; i < 4; ++i) bytes_.at(first + i) = static_cast<uint8_t>(RoundToInt(channels[i]));
+  MarkChanged();
+}
+
+}  // namespace engine

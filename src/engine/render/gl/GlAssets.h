@@ -1,0 +1,70 @@
+// The GPU's copies of textures, meshes and shaders.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
+#include "engine/render/gl/GlName.h"
+
+namespace engine {
+
+struct GlTexture {
+  GlName name{GlKind::Texture};
+
+  void Upload(const Texture& texture);
+};
+
+struct GlMesh {
+  GlName vertices{GlKind::Buffer};
+  GlName indices{GlKind::Buffer};
+
+  void Upload(const Mesh& mesh);
+};
+
+struct GlProgram {
+  struct Uniform {
+    std::string name;
+    int location = 0;
+    unsigned type = 0;
+  };
+
+  GlName name{GlKind::Program};
+  std::vector<Uniform> uniforms;
+
+  // Throws the compiler's complaint, naming the file.
+  void Upload(const Shader& shader);
+};
+
+// Makes a copy when it is first asked for, and renews it when the asset has changed.
+template <class Asset, class Copy>
+class GlCache {
+ public:
+  const Copy& Get(const Asset& asset) {
+    Entry& entry = entries_[asset.Identity().get()];
+    if (entry.revision != asset.Revision()) {
+      entry.identity = asset.Identity();
+      entry.copy.Upload(asset);
+      entry.revision = asset.Revision();
+    }
+    return entry.copy;
+  }
+
+  void DropOrphans() {
+    std::erase_if(entries_, [](const auto& pair) { return pair.second.identity.expired(); });
+  }
+
+ private:
+  struct Entry {
+    // Also keeps the key's address from being given to another asset.
+    std::weak_ptr<const char> identity;
+    uint32_t revision = 0;
+    Copy copy;
+  };
+
+  std::unordered_map<const char*, Entry> entries_;
+};
+
+}  // namespace engine
