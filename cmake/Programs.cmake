@@ -17,3 +17,7 @@ target_include_directories(drive PUBLIC tools)
 add_program(barricade-drive tools/drive/DriveMain.cpp drive)
 
 add_program(barricade-server src/server/ServerMain.cpp server)
+
+add_subsystem(preview FOLDER tools/preview USES engine)
+add_program(barricade-preview tools/preview/PreviewMain.cpp preview)
+set_target_properties(preview barricade-preview PROPERTIES EXCLUDE_FROM_ALL ON)

@@ -7,7 +7,7 @@ namespace {
 
 struct GreyMaterial {
   GreyMaterial() {
-    if (const ShaderPtr shader = Shader::Find("UI/Default-Grey")) {
+    if (const ShaderPtr shader = Resources::Load<Shader>("UI/Default-Grey")) {
       material = std::make_shared<Material>(shader);
     } else {
       Log::Error("没有找到UI/Default-Grey，你是否移除了它?");

@@ -31,7 +31,7 @@ void UILightFlow::ModifyMesh(WidgetMesh& mesh) {
 }
 
 void UILightFlow::OnCreate() {
-  const ShaderPtr shader = Shader::Find(flowShader);
+  const ShaderPtr shader = Resources::Load<Shader>(flowShader);
   if (!shader) {
     Log::Warning("{} cannot shine: there is no shader \"{}\"", Object().Path(), flowShader);
     return SetEnabled(false);

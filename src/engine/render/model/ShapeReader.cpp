@@ -90,13 +90,25 @@ Geometry ReadDisc(const Element& element, Color color) {
   return disc;
 }
 
+Geometry ReadPlate(const Element& element, Color color) {
+  Geometry plate;
+  const Geometry lying = element.Find("sides") ? ReadDisc(element, color) : ReadQuad(element, color);
+  plate.Append(lying, glm::mat4_cast(FromEuler({-90, 180, 0})));
+  return plate;
+}
+
+Geometry ReadPainted(const Element& element) {
+  const Color color = ReadAttribute(element, "color", colors::White);
+  if (element.name == "Quad") return ReadQuad(element, color);
+  if (element.name == "Disc") return ReadDisc(element, color);
+  if (element.name == "Plate") return ReadPlate(element, color);
+  return ReadSolid(element, color);
+}
+
 }  // namespace
 
 Geometry ReadShape(const Element& element) {
-  const Color color = ReadAttribute(element, "color", colors::White);
-  Geometry shape = element.name == "Quad"   ? ReadQuad(element, color)
-                   : element.name == "Disc" ? ReadDisc(element, color)
-                                            : ReadSolid(element, color);
+  Geometry shape = ReadPainted(element);
   const float glow = ReadAttribute(element, "glow", 0.0f);
   for (MeshVertex& vertex : shape.vertices) vertex.glow = glow;
   return shape;

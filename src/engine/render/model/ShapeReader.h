@@ -1,4 +1,4 @@
-// Reads one shape of a model: <Box>, <Cylinder>, <Cone>, <Sphere>, <Dome>, <Prism>, <Quad> or <Disc>.
+// Reads one shape of a model: <Box>, <Cylinder>, <Cone>, <Sphere>, <Dome>, <Prism>, <Quad>, <Disc> or <Plate>.
 #pragma once
 
 #include "engine/assets/Markup.h"

@@ -82,7 +82,7 @@ void ParticleSystem::AddQuad(QuadList& quads, const Particle& particle, Quat vie
   const Vec3 ahead = Normalized(look.position - PositionAt(particle, particle.age - Instant));
   const float trail = glm::distance(look.position, PositionAt(particle, std::max(particle.age - stretch, 0.0f))) / 2;
   center.position -= ahead * trail;
-  quads.Add(center, Normalized(glm::cross(ahead, view * axis::Forward)) * half.x, ahead * (half.y + trail), uv);
+  quads.Add(center, ahead * (half.x + trail), Normalized(glm::cross(view * axis::Forward, ahead)) * half.y, uv);
 }
 
 }  // namespace engine

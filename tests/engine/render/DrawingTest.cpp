@@ -1,0 +1,180 @@
+// What really ends up in the frame.
+#include "engine/render/BakedMeshRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/QuadList.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/StaticBatch.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Color Red{1, 0, 0};
+constexpr Color Green{0, 1, 0};
+constexpr Color Blue{0, 0, 1};
+
+// The camera sees from -5 to 5 both ways, at ten pixels to the unit.
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() { Stage(); }
+
+  void Stage() {
+    Screen::SetSize(100, 100);
+    camera = Build(R"(<Object position="0 0 -10"><Camera orthographic="true" backgroundColor="#000"/></Object>)")
+                 ->Get<Camera>();
+    renderer.emplace();
+  }
+
+  FrameStats Draw() {
+    const FrameStats stats = renderer->Draw();
+    frame = renderer->ReadBack();
+    return stats;
+  }
+
+  Color At(float x, float y) const { return frame.At(RoundToInt(50 + x * 10), RoundToInt(50 - y * 10)); }
+
+  Ref<SceneObject> AddBox(std::string_view position, std::string_view color, Ref<SceneObject> parent = nullptr) {
+    Resources::Provide("Box.xml", R"(<Model><Box size="2" glow="1"/></Model>)");
+    return Build(
+        fmt::format(R"(<Object position="{}"><MeshRenderer model="Box" color="{}"/></Object>)", position, color),
+        parent);
+  }
+
+  OffscreenContext context;
+  std::optional<FrameRenderer> renderer;
+  Ref<Camera> camera;
+  Bitmap frame;
+};
+
+// Covers the whole screen, as an overlay.
+struct Sheet : Drawable {
+  Sheet(Color color, int order, std::optional<Rect> clip) : batch{.clip = clip, .sort = {0, order}} {
+    quad.Add({.color = color}, {1000, 0, 0}, {0, 1000, 0}, {});
+    batch.vertices = quad.vertices;
+    batch.indices = quad.indices;
+  }
+  bool IsSeenBy(const Camera* camera) const override { return !camera; }
+  void Draw(DrawList& list) override { list.Add(batch); }
+
+  QuadList quad;
+  TriangleBatch batch;
+};
+
+TEST_F(DrawingTest, MeshesHideEachOtherByDepthAndShareOneCall) {
+  AddBox("3 3 0", "#f00");
+  AddBox("3.5 3.5 5", "#0f0");
+  AddBox("300 0 0", "#00f");
+  const FrameStats stats = Draw();
+  EXPECT_EQ(At(3, 3), Red);
+  EXPECT_EQ(At(4.3f, 4.3f), Green);
+  EXPECT_EQ(At(-3, 3), colors::Black);
+  EXPECT_EQ(stats.drawCalls, 1);
+  EXPECT_EQ(stats.triangles, 24);
+}
+
+TEST_F(DrawingTest, CamerasDrawTheirLayersInOrderOfDepth) {
+  AddBox("0 0 0", "#f00");
+  AddBox("1 0 5", "#0f0")->layer = 5;
+  AddBox("-3 0 5", "#00f")->layer = 7;
+  camera->cullingMask = ~layers::Mask(5);
+  camera->layerCullDistances[7] = 5;
+  Build(R"(<Object position="0 0 -10"><Camera orthographic="true" depth="1" clear="Depth" layers="5"/></Object>)");
+  Draw();
+  EXPECT_EQ(At(-0.5f, 0), Red);
+  EXPECT_EQ(At(0.5f, 0), Green);
+  EXPECT_EQ(At(-3, 0), colors::Black);
+}
+
+TEST_F(DrawingTest, BatchesAreSortedClippedAndMerged) {
+  const Ref<SceneObject> object = SceneObject::Create("Sheets");
+  object->Add<Sheet>(Green, 2, Rect{{0, 0}, {50, 50}});
+  object->Add<Sheet>(Red, 1, std::nullopt);
+  object->Add<Sheet>(Blue, 1, std::nullopt);
+  EXPECT_EQ(Draw().drawCalls, 2);
+  EXPECT_EQ(At(-2, -2), Green);
+  EXPECT_EQ(At(-2, 2), Blue);
+}
+
+TEST_F(DrawingTest, AnAtlasSpriteStandsUpright) {
+  Bitmap picture{8, 16};
+  for (int i = 0; i < 8 * 16; ++i) {
+    const uint8_t row = i / 8;
+    picture.bytes.insert(picture.bytes.end(), {uint8_t(row < 4 ? 255 : 0), uint8_t(row / 4 == 1 ? 255 : 0), 0, 255});
+  }
+  Resources::Provide("Flags.png", picture.EncodePng());
+  Resources::Provide("Flags.atlas", R"(<Atlas><Sprite name="Top" rect="0 0 8 8"/></Atlas>)");
+  Build(R"(<Object><SpriteRenderer sprite="Flags/Top" pixelsPerUnit="1"/></Object>)");
+  Draw();
+  EXPECT_EQ(At(0, 2), Red);
+  EXPECT_EQ(At(0, -2), Green);
+}
+
+TEST_F(DrawingTest, ACrowdPlaysItsOwnBakedFramesInOneCall) {
+  Resources::Provide("Jumper.xml", R"(<Model><Bone name="Body"><Box glow="1" color="#f00"/></Bone></Model>)");
+  Resources::Provide("Moves.xml", R"(<Clips><Clip name="Low"><Track target="Body" move="0 -3 0"/></Clip>
+      <Clip name="Rise"><Track target="Body" move="0: 0 0 0, 1: 0 4 0" linear="true"/></Clip></Clips>)");
+  Build(R"(<Object position="-2 0 0"><BakedMeshRenderer model="Jumper" clips="Moves"/></Object>)");
+  const auto riser = Build(R"(<Object position="2 0 0"><BakedMeshRenderer model="Jumper" clips="Moves"/></Object>)")
+                         ->Get<BakedMeshRenderer>();
+  RunFor(0.3);
+  PropertyBlock range;
+  riser->BakedClips().at(1).Select(range);
+  riser->SetPropertyBlock(range);
+  RunFor(1.5);
+  EXPECT_EQ(Draw().drawCalls, 1);
+  EXPECT_EQ(At(-2, -3), Red);
+  EXPECT_EQ(At(2, 2), Red);
+}
+
+TEST_F(DrawingTest, CombinedPartsStillFollowTheirOwnBones) {
+  const Ref<SceneObject> figure = Build(R"(<Object><Repeat each="#f00, #0f0" as="color"><Object><SkinnedMeshRenderer>
+      <model><Bone name="Limb"><Box glow="1" color="$color"/></Bone></model></SkinnedMeshRenderer></Object></Repeat></Object>)");
+  const auto parts = figure->GetAllInChildren<SkinnedMeshRenderer>();
+  figure->Add<SkinnedMeshRenderer>()->Combine(parts);
+  for (const auto& part : parts) part->Object().SetActive(false);
+  parts[1]->Object().Find("Limb")->SetPosition({3, 0, 0});
+  EXPECT_EQ(Draw().drawCalls, 1);
+  EXPECT_EQ(At(0, 0), Red);
+  EXPECT_EQ(At(3, 0), Green);
+}
+
+TEST_F(DrawingTest, AStaticBatchLooksTheSameMirrorsIncluded) {
+  const Ref<SceneObject> scenery = Build(R"(<Object position="1 0 0" rotation="20 30 0">
+      <MeshRenderer><model><Cone at="-3 0 0" size="2" mirror="y" color="green"/></model></MeshRenderer></Object>)");
+  AddBox("1 0 0", "#f00", scenery);
+  EXPECT_EQ(Draw().drawCalls, 2);
+  const Bitmap before = frame;
+  CombineStaticMeshes(*scenery);
+  EXPECT_EQ(Draw().drawCalls, 1);
+  int changed = 0;
+  for (size_t i = 0; i < frame.bytes.size(); ++i) changed += std::abs(frame.bytes[i] - before.bytes[i]) > 2;
+  EXPECT_LT(changed, 20);
+}
+
+TEST_F(DrawingTest, AChangedMeshAndASecondEngineAreDrawnAfresh) {
+  const MeshPtr mesh = AddBox("0 0 0", "#fff")->Get<MeshRenderer>()->mesh;
+  Draw();
+  for (MeshVertex& vertex : mesh->Edit().vertices) vertex.color = Blue;
+  Draw();
+  EXPECT_EQ(At(0, 0), Blue);
+
+  renderer.reset();
+  Restart();
+  Stage();
+  AddBox("0 0 0", "#0f0");
+  Draw();
+  EXPECT_EQ(At(0, 0), Green);
+}
+
+TEST_F(DrawingTest, AShaderThatDoesNotCompileNamesItsFile) {
+  Resources::Provide("Shaders/Broken.glsl", "void main() { nonsense }");
+  AddBox("0 0 0", "#fff")->Get<MeshRenderer>()->SetSharedMaterial(Resources::Require<Material>("Broken"));
+  EXPECT_THAT([&] { Draw(); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("Shaders/Broken.glsl")));
+}
+
+}  // namespace
+}  // namespace engine
