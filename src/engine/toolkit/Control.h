@@ -3,7 +3,7 @@
 //   interactable="true" pressedTint="#e0e0e0" disabledTint="#b4b4b4" disabledSprite="UI/button_grey"
 //
 // The tints apply to everything on and below the object; the sprite replaces that of the image on it. A control with
-// no graphic on its own object still catches the pointer over its rectangle.
+// no image on its own object still catches the pointer over its rectangle.
 #pragma once
 
 #include <memory>

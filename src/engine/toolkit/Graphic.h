@@ -10,6 +10,7 @@ namespace engine {
 
 class Material;
 class Texture;
+struct ScreenMapping;
 struct ScreenMesh;
 
 // Its mesh is built only when it is drawn, and again only after it has changed.
@@ -28,6 +29,8 @@ class Graphic : public Widget {
 
   // Up to date, and with the object's mesh modifiers applied.
   const WidgetMesh& Mesh();
+  // The same in pixels, tinted and clipped; worked out again only after a change.
+  const ScreenMesh& OnScreen(const ScreenMapping& mapping, const WidgetScope& scope);
   void MarkMeshStale() { stale_ = true; }
   virtual const Texture* MainTexture() const { return nullptr; }
   virtual const Material* DrawingMaterial() const { return material.get(); }
@@ -42,6 +45,9 @@ class Graphic : public Widget {
   // Fills an empty mesh, within `Frame().Area()`.
   virtual void BuildMesh(WidgetMesh& mesh) = 0;
 
+  // For a change in the preferred size: tells the layouts that may be fitting to it.
+  void MarkPreferredSizeStale();
+
   // Sets a member that the mesh depends on, and tells whether it changed.
   template <class T>
   bool Change(T& member, T value) {
@@ -52,8 +58,6 @@ class Graphic : public Widget {
   }
 
  private:
-  friend struct ScreenMesh;
-
   Color color_;
   WidgetMesh mesh_;
   Rect builtFor_;

@@ -48,14 +48,19 @@ class GridAdapter : public ScrollView {
  private:
   int Along() const { return horizontal ? 0 : 1; }
   Vec2 CellSize() const;
+  float RoomAcross() const;
   int LineLength() const;
+  // To the right and down from the top left of the content.
   Vec2 CellCorner(int index) const;
   Vec2 OffsetOf(int index, float viewportOffset) const;
+  // The first, and the one after the last.
+  std::pair<int, int> ItemsInView() const;
   void SizeContent();
   void ShowCells(bool refill);
   CellHolder& SpareCell();
   void Place(const CellHolder& cell) const;
 
+  bool ready_ = false;
   int itemCount_ = 0;
   std::deque<CellHolder> cells_;
   Rect shown_;  // the part of the content that the cells were last chosen for

@@ -23,7 +23,7 @@ class Image : public Graphic {
   static void Describe(Type<Image>& type);
 
   const SpritePtr& GetSprite() const { return sprite_; }
-  void SetSprite(SpritePtr sprite) { Change(sprite_, std::move(sprite)); }
+  void SetSprite(SpritePtr sprite);
   // Shown in place of the sprite while set.
   void SetOverrideSprite(SpritePtr sprite) { Change(overrideSprite_, std::move(sprite)); }
   // Makes the rectangle as large as the sprite.

@@ -3,7 +3,7 @@
 //   <RowLayout spacing="12" padding="l b r t" align="center" expand="false" fill="false" fit="none"/>
 //   <ColumnLayout …the same… align="top"/>
 //   <GridLayout cellSize="200 240" spacing="16 16" columns="0" padding="0" align="top" fit="height"/>
-//   <ContentFit fit="width" padding="0"/>          sizes the object to the text on it, or to source="#Label"
+//   <ContentFit fit="width" padding="0" maxWidth="0"/>   sizes the object to the text on it, or to source="#Label"
 //   <LayoutItem preferredWidth="-1" preferredHeight="-1" flexible="0" ignore="false"/>       on a child
 //
 // `fit` (none, width, height, both) sizes the object itself to its content. Children of rows and columns keep their
@@ -65,9 +65,12 @@ class LayoutItem : public Widget {
 class ContentFit : public Layout {
  public:
   static void Describe(Type<ContentFit>& type);
+  ContentFit() { fit = Fit::Width; }
 
   // On this object, which is the default, or on a child.
   Ref<Graphic> source;
+  // A longer text wraps instead of making the object wider than this; 0 is no limit.
+  float maxWidth = 0;
 
  protected:
   void Arrange() override;
@@ -102,11 +105,13 @@ class LineLayout : public Layout {
 
 class RowLayout : public LineLayout {
  public:
+  static void Describe(Type<RowLayout>& type);
   RowLayout() : LineLayout(0, Alignment::Center) {}
 };
 
 class ColumnLayout : public LineLayout {
  public:
+  static void Describe(Type<ColumnLayout>& type);
   ColumnLayout() : LineLayout(1, Alignment::Top) {}
 };
 

@@ -9,7 +9,8 @@
 // `content`, which must be a child of the viewport, the viewport's first child.
 #pragma once
 
-#include "engine/reflect/Handlers.h"
+#include <optional>
+
 #include "engine/toolkit/PointerHandlers.h"
 #include "engine/toolkit/Widget.h"
 
@@ -47,10 +48,12 @@ class ScrollView : public Widget, public DragHandler, public WheelHandler {
 
  protected:
   void OnCreate() override;
+  void OnStart() override;
   void OnDisable() override;
   void OnLateUpdate() override;
 
   AnchoredRect& Viewport() const { return viewport ? *viewport : Frame(); }
+  Vec2 Bounded(Vec2 offset) const { return glm::clamp(offset, Vec2(0), MaxOffset()); }
   // Moves there over `duration`, unless the player takes hold of the content first.
   void GlideTo(Vec2 offset, float duration);
   bool IsGliding() const { return glide_.has_value(); }
@@ -63,8 +66,7 @@ class ScrollView : public Widget, public DragHandler, public WheelHandler {
   };
 
   Vec2 Axes() const { return {horizontal, vertical}; }
-  Vec2 Bounded(Vec2 offset) const { return glm::clamp(offset, Vec2(0), MaxOffset()); }
-  Vec2 PointerOffset(const PointerEvent& event) const;
+  Vec2 PointerOffset(Vec2 pixel) const;
   void AdvanceGlide(float seconds);
   void Coast(float seconds);
 

@@ -39,6 +39,7 @@ class Text : public Graphic {
   void SetFontSize(float size);
   void SetMinSize(float size);
   void SetWrap(bool wrap);
+  void SetLineSpacing(float spacing);
   void SetTags(bool tags);
   void SetAlignment(Alignment alignment) { Change(alignment_, alignment); }
   float Outline() const { return outline_; }
@@ -72,7 +73,7 @@ class Text : public Graphic {
   Vec2 Box() const;
   Vec2 Measure(float width) const;
   Vec2 LineOrigin(const TextLayout::Line& line) const;
-  void MarkLayoutStale();
+  void MarkTextStale();
   void AddGlyphs(WidgetMesh& mesh, bool outlines) const;
 
   std::string text_;

@@ -1,22 +1,17 @@
 // The base of the components that take part in drawing and pointing below a canvas.
 #pragma once
 
-#include <optional>
-
 #include "engine/base/Color.h"
 #include "engine/toolkit/AnchoredRect.h"
 
 namespace engine {
 
-class Canvas;
-
 // What a widget inherits from those on its own object and on its ancestors.
 struct WidgetScope {
-  const Canvas* root = nullptr;
   int sortingLayer = 0;
   int sortingOrder = 0;
   Color tint;
-  std::optional<Rect> clip;  // in pixels
+  Rect clip;  // in pixels
   bool blocksRaycasts = true;
 
   void ClipTo(const AnchoredRect& rect);
@@ -42,12 +37,16 @@ class Widget : public Component {
 // <HitArea/>: catches the pointer without drawing anything.
 class HitArea : public Widget {
  public:
+  static void Describe(Type<HitArea>& type);
+
   bool CatchesPointer(Vec2 /*point*/) const override { return true; }
 };
 
 // <RectMask/>: nothing of this object or below it is drawn, or can be pointed at, outside its rectangle.
 class RectMask : public Widget {
  public:
+  static void Describe(Type<RectMask>& type);
+
   void Narrow(WidgetScope& scope) const override { scope.ClipTo(Frame()); }
 };
 

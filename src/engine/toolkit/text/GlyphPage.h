@@ -1,0 +1,39 @@
+// A texture of glyph fields, filled as characters are first drawn.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+#include "engine/toolkit/text/StyledText.h"
+
+namespace engine {
+
+// Glyphs never move. When a page is full a new one is begun, and the old one lasts for as long as a text shows it.
+class GlyphPage {
+ public:
+  struct Glyph {
+    Rect area;  // in ems from the pen, with the field's whole reach; of size 0 for a blank
+    Rect uv;
+  };
+
+  // A page that has every character of `text`, if any page can hold them all.
+  static std::shared_ptr<GlyphPage> For(const StyledText& text);
+
+  // Null when the page does not have it.
+  const Glyph* Find(char32_t code) const;
+  const Texture& Picture() const { return texture_; }
+
+ private:
+  static constexpr int Side = 2048;
+
+  bool AddAll(const StyledText& text);
+  bool Add(char32_t code);
+
+  Texture texture_{Side, Side, TextureFormat::Alpha};
+  std::unordered_map<char32_t, Glyph> glyphs_;
+  glm::ivec2 cursor_{0, 0};
+  int rowHeight_ = 0;
+};
+
+}  // namespace engine
