@@ -12,7 +12,7 @@ constexpr std::pair<std::string_view, Color> Palette[] = {
     {"white", colors::White}, {"black", colors::Black},   {"clear", colors::Clear}, {"ink", colors::Ink},
     {"well", colors::Well},   {"panel", colors::Panel},   {"card", colors::Card},   {"line", colors::Line},
     {"muted", colors::Muted}, {"paper", colors::Paper},   {"amber", colors::Amber}, {"green", colors::Green},
-    {"blue", colors::Blue},   {"violet", colors::Violet}, {"red", colors::Red}};
+    {"blue", colors::Blue},   {"violet", colors::Violet}, {"red", colors::Red},     {"yellow", Color::Hex(0xffeb04)}};
 
 std::optional<Color> ParseHex(std::string_view digits) {
   uint32_t value = 0;

@@ -15,7 +15,7 @@ constexpr float FieldReach = static_cast<float>(GlyphField::Reach) / GlyphField:
 constexpr float SoftRim = 0.07f;
 
 struct GlyphMaterial {
-  MaterialPtr material = Material::Load("UI/Text");
+  MaterialPtr material = Resources::Require<Material>("UI/Text");
 };
 
 // The attributes of one entry of the style sheet.
