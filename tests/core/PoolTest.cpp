@@ -1,0 +1,76 @@
+#include "core/util/Pool.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/reflect/Type.h"
+#include "support/EngineTest.h"
+
+namespace barricade {
+namespace {
+
+class Manager : public Singleton<Manager> {};
+
+class Reusable : public Component, public IPoolObject {
+ public:
+  void OnPoolSpawn() override { story += "out "; }
+  void OnPoolDespawn() override { story += Object().IsActive() ? "still active " : "in "; }
+
+  std::string story;
+};
+REGISTER_COMPONENT(Reusable);
+
+class Pools : public EngineTest {
+ protected:
+  Pools() {
+    Resources::Provide("Shell.xml", "<Object><Reusable/></Object>");
+    prefab = RequireTemplate("Shell");
+  }
+
+  Ref<Pool> pool = Build(R"(<Object position="5 0 0"><Pool _sendPoolMsg="true"/></Object>)")->Get<Pool>();
+  Ref<SceneObject> prefab;
+};
+
+TEST_F(Pools, AParkedCopyComesBackAtTheNewPlace) {
+  const Ref<SceneObject> first = pool->Spawn(prefab);
+  const Ref<SceneObject> second = pool->Spawn(prefab);
+  pool->Despawn(first);
+  EXPECT_FALSE(first->IsActive());
+
+  EXPECT_EQ(pool->Spawn(prefab, {1, 2, 3}), first);
+  EXPECT_EQ(first->Position(), Vec3(1, 2, 3));
+  EXPECT_EQ(first->Parent(), &pool->Object());
+  EXPECT_EQ(first->Get<Reusable>()->story, "out in out ");
+
+  pool->DespawnAll(prefab);
+  EXPECT_FALSE(first->IsActive() || second->IsActive());
+  pool->Clean(true);
+  Step();
+  EXPECT_FALSE(first || second);
+  EXPECT_THROW(pool->DespawnAll(prefab), std::invalid_argument);
+}
+
+TEST_F(Pools, ACopyReturnedTwiceIsDestroyedAndNeverHandedOutAgain) {
+  const Ref<SceneObject> copy = pool->Spawn(prefab);
+  pool->Despawn(copy);
+  pool->Despawn(copy);
+  ExpectError("没有找到回收实例对应的列表");
+  EXPECT_NE(pool->Spawn(prefab), copy);
+  ExpectError("回收池中的一个实例为空");
+  Step();
+  EXPECT_THROW(pool->Despawn(copy), std::invalid_argument);
+}
+
+using Singletons = EngineTest;
+
+TEST_F(Singletons, TheLastOneCreatedIsTheInstance) {
+  const auto make = [] { return SceneObject::Create("Manager")->Add<Manager>(); };
+  EXPECT_FALSE(Manager::Ins());
+  const Ref<Manager> first = make(), second = make(), third = make();
+  first->Object().DestroyNow();
+  EXPECT_EQ(Manager::Ins(), third);
+  third->Object().DestroyNow();
+  EXPECT_FALSE(Manager::Ins());
+}
+
+}  // namespace
+}  // namespace barricade

@@ -1,0 +1,133 @@
+#include "core/localization/LResources.h"
+#include "core/localization/LocalizedDict.h"
+#include "core/localization/LocalizedUtil.h"
+#include "core/resources/PathUtil.h"
+#include "core/security/CipherKeys.h"
+#include "engine/assets/Bundle.h"
+#include "engine/platform/Device.h"
+#include "engine/storage/Files.h"
+#include "support/EngineTest.h"
+#include "support/TestWebServer.h"
+
+namespace barricade {
+namespace {
+
+using LocalizedUtil::T;
+
+class PatchedResources : public EngineTest {
+ protected:
+  void Download(const std::string& name, const std::string& bytes) {
+    ReplaceFile(folder.Path() / "Update" / name, bytes);
+    ResManager::Ins()->ReadDownloadDir();
+  }
+};
+
+TEST_F(PatchedResources, APatchWinsAlsoInsideAnotherTemplate) {
+  Resources::Provide("UI/Page.xml", R"(<Object><Use template="UI/Part"/></Object>)");
+  Resources::Provide("UI/Part.xml", R"(<Object name="Old"/>)");
+  EXPECT_TRUE(UResources::Load<SceneObject>("UI/Page")->Find("Old"));
+  Download("UI_!_Part", Bundle::Pack({{"Part.xml", R"(<Object name="New"/>)"}}));
+  EXPECT_TRUE(UResources::Load<SceneObject>("UI/Page")->Find("New"));
+  EXPECT_FALSE(UResources::Load<SceneObject>("UI/Missing"));
+}
+
+TEST_F(PatchedResources, ADamagedPatchIsPassedOverAndAKeyIsNeverPatched) {
+  Resources::Provide("Table.json", "built in");
+  Download("Table", "no zip");
+  EXPECT_EQ(UResources::Load<TextAsset>("Table")->text, "built in");
+  Download("Table", Bundle::Pack({{"Other.json", ""}}));
+  EXPECT_FALSE(UResources::Load<TextAsset>("Table"));
+  Download("DESKey", Bundle::Pack({{"DESKey.xml", R"(<DESKey key="attacker" iv="attacker"/>)"}}));
+  EXPECT_NE(DESKey::DefaultKey(), "attacker");
+}
+
+TEST_F(PatchedResources, ALoadedPatchIsKeptUntilTheSceneChanges) {
+  Download("Table", Bundle::Pack({{"Table.txt", "patched"}}));
+  Download("Bonus", Bundle::Pack({{"Bonus.xml", "<Scene/>"}}));
+  std::vector<std::shared_ptr<TextAsset>> loaded;
+  const auto load = [&] { UResources::LoadAsync<TextAsset>("Table", [&](auto asset) { loaded.push_back(asset); }); };
+  load();
+  load();
+  EXPECT_TRUE(loaded.empty());
+  Step(2);
+  load();
+  EXPECT_THAT(loaded, testing::AllOf(testing::SizeIs(3), testing::Each(UResources::Load<TextAsset>("Table"))));
+
+  ASSERT_TRUE(UResources::ReqScene("Bonus"));
+  World::Current().LoadScene("Bonus");
+  Step(5);
+  EXPECT_NE(UResources::Load<TextAsset>("Table"), loaded.at(0));
+}
+
+TEST_F(PatchedResources, ASavedPictureIsNotFetchedAgain) {
+  TestWebServer server;
+  server.Serve("/ad.png", {"picture"});
+  const std::string cache = folder.Path() / "ads/", url = server.Url("/ad.png");
+  EXPECT_TRUE(UResources::SaveAsset(cache, url, *UResources::LoadAsset(cache, url)));
+
+  server.Serve("/ad.png", {"newer"});
+  std::string bytes;
+  UResources::LoadAssetAsync(cache, url, [&](const WebRequestPtr& request) { bytes = request->Text(); });
+  Step(2);
+  EXPECT_EQ(bytes, "picture");
+  EXPECT_TRUE(UResources::RemoveAsset(cache, url));
+  EXPECT_EQ(UResources::LoadAsset(cache, url)->Text(), "newer");
+}
+
+TEST(ResourcePaths, StartBelowTheNearestResourcesFolder) {
+  EXPECT_EQ(PathUtil::GetResourcePath("Resources/Art\\MyResources\\UI/Icon.png", false), "UI/Icon");
+  EXPECT_EQ(PathUtil::GetResourcePath("Art/Resources/Icon.png", true), "Icon.png");
+  EXPECT_FALSE(PathUtil::GetResourcePath("Art/ResourcesOld/Icon.png", true));
+}
+
+using Languages = PatchedResources;
+
+TEST_F(Languages, TextsComeFromTheLanguagesFolderInItsCulture) {
+  Resources::Provide("Words.json", R"({"Rate": "plain", "Blank": ""})");
+  Resources::Provide("de/Words.json", R"({"Rate": "Rate$$${0}", "Blank": ""})");
+  Localization::Init(LanguageEnum::de);
+  LocalizedDict::Ins().Load("Words");
+  EXPECT_EQ(T("Rate", 0.5f), "Rate\r\n0,5");
+  EXPECT_EQ(T("Rate"), "Rate\r\n{0}");
+  EXPECT_EQ(T("Blank") + T("No{0}", 1), "BlankNo{0}");
+  ExpectError("没有找到相应的本地化字符串:");
+
+  Localization::SetLanguage(LanguageEnum::fr);
+  LocalizedDict::Ins().Load("Words");
+  EXPECT_EQ(T("Rate"), "plain");
+  ExpectError("发现重复的key");
+}
+
+TEST_F(Languages, TheLanguageFileOverrulesTheSystem) {
+  using enum LanguageEnum;
+  const std::pair<const char*, LanguageEnum> tags[] = {
+      {"zh", zh}, {"zh-HK", zht}, {"pt-BR", pt}, {"ja-JP", jp}, {"sv", unkonwn}};
+  for (const auto& [tag, language] : tags) {
+    Device::Current().language = tag;
+    EXPECT_EQ(Localization::SystemLang(), language) << tag;
+  }
+  const std::pair<const char*, LanguageEnum> files[] = {{"zht\n", zht}, {"7000", de}, {"7", unkonwn}};
+  for (const auto& [text, language] : files) {
+    Download("language", text);
+    EXPECT_EQ(Localization::SystemLang(), language) << text;
+  }
+}
+
+// The tables that the build merged from content/text.
+TEST_F(Languages, EveryLanguageHasEveryTextWithHolesThatCanBeFilled) {
+  const auto load = [](LanguageEnum language) {
+    Localization::SetLanguage(language);
+    LocalizedDict::Ins().UnLoad();
+    for (const char* table : {"ScriptText", "UIPrefabText"}) LocalizedDict::Ins().Load(table);
+    return LocalizedDict::Ins().Dict;
+  };
+  const auto english = load(LanguageEnum::en);
+  const std::vector<FormatArg> values(10, 1);
+  for (const LanguageEnum language : {LanguageEnum::en, LanguageEnum::zh, LanguageEnum::zht}) {
+    load(language);
+    for (const auto& [key, text] : english) EXPECT_NO_THROW(LocalizedUtil::ToLocalized(key, values)) << key;
+  }
+}
+
+}  // namespace
+}  // namespace barricade

@@ -1,0 +1,186 @@
+#include "core/resources/UResources.h"
+#include "core/security/MD5Util.h"
+#include "core/update/UpdateManager.h"
+#include "engine/assets/Bundle.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/Device.h"
+#include "engine/storage/Files.h"
+#include "support/EngineTest.h"
+#include "support/TestWebServer.h"
+
+namespace barricade {
+namespace {
+
+using namespace std::string_literals;
+
+// Writes down what it hears and, as the game does, takes whatever is offered.
+class Listener : public Tracked, public IUpdateListener {
+ public:
+  void OnPassUpdate() override { story += "pass"; }
+  void OnFindMainUpdate(const std::string& info) override {
+    story += "package " + info;
+    UpdateManager::Ins()->GoToMainUpdate();
+  }
+  void OnFindPatchUpdate(const std::string& info, float size) override {
+    story += fmt::format("{} {}, ", info, size);
+    UpdateManager::Ins()->GotoPatchUpdate();
+  }
+  void OnPatchDownloadProgress(const std::string& name, float progress, int current, int total) override {
+    if (progress == 1) files += fmt::format("{} {}/{} ", name, current, total);
+  }
+  void OnPatchDownloadFail(const std::string&) override { story += "failed"; }
+  void OnPatchDownloadFinish() override { story += "finished, "; }
+  void OnVerifyStart() override { story += "verify, "; }
+  void OnVerifyFail() override { story += "damaged, "; }
+  void OnVerifySuccess() override { story += "intact, "; }
+  void OnError(const std::string& error) override { story += "error " + error; }
+
+  std::string story;
+  std::string files;
+};
+
+class Updates : public EngineTest {
+ protected:
+  static constexpr const char* Applied = "finished, verify, intact, pass";
+
+  // Adds a file to the server's next patch level; without text it is a deletion.
+  void Publish(const std::string& name, int version, const std::string& text) {
+    const std::string bytes = Bundle::Pack({{name + ".txt", text}});
+    patches.Set(
+        name,
+        JObject{{"Version", version}, {"Size", 10}, {"MD5", text.empty() ? "" : ToUpper(MD5Util::GetMD5(bytes))}});
+    server.Serve(fmt::format("/{}-{}", name, version), {bytes});
+    const JObject offer{
+        {"PatchVersion", ++level}, {"Info", "news"}, {"URL", server.Url("/{0}-{1}")}, {"Patches", patches.Copy()}};
+    server.Handle("/check", [offer, newest = level](const TestWebServer::Request& request) {
+      const JObject client = JObject::OptParse(WebForm::Decode(request.body).Find("P").value());
+      offer.Set("Type", client["patchVersion"].AsInt() < newest ? 2 : 0);
+      return TestWebServer::Reply{JObject{{"P", offer}}.ToString()};
+    });
+  }
+
+  // Starts the game anew and lets a check run to its end.
+  std::string Check(int versionCode = 100) {
+    Restart();
+    Resources::Provide("A.txt", "built in");
+    Device::Current().browser = [this](const std::string& url) { return opened.emplace_back(url), true; };
+    listener.story = listener.files = "";
+    UpdateManager::Ins()->Init(versionCode);
+    UpdateManager::Ins()->CheckUpdate(server.Url("/check"), {{"udid", "me"}}, listener);
+    Step(10);
+    return listener.story;
+  }
+
+  static std::string TextOf(const std::string& path) {
+    const std::shared_ptr<TextAsset> asset = UResources::Load<TextAsset>(path);
+    return asset ? asset->text : "missing";
+  }
+
+  std::filesystem::path Downloaded(const std::string& name) const { return folder.Path() / "Update" / name; }
+
+  TestWebServer server;
+  JObject patches;
+  int level = 0;
+  Listener listener;
+  std::vector<std::string> opened;
+};
+
+TEST_F(Updates, OnlyWhatIsNewIsFetchedAndItWins) {
+  Publish("A", 1, "one");
+  Publish("B", 1, "two");
+  EXPECT_EQ(Check(), "news 20, "s + Applied);
+  EXPECT_EQ(listener.files, "A 1/2 B 2/2 ");
+  EXPECT_EQ(TextOf("A"), "one");
+  EXPECT_EQ(WebForm::Decode(server.Requests().back().body).Find("P"),
+            R"({"version":100,"patchVersion":2,"udid":"me"})");
+  EXPECT_EQ(Check(), "verify, intact, pass");
+
+  Publish("B", 2, "");
+  Publish("C", 1, "three");
+  EXPECT_EQ(Check(), "news 20, "s + Applied);
+  EXPECT_EQ(listener.files, "B 1/2 C 2/2 ");
+  EXPECT_EQ(TextOf("A") + TextOf("B") + TextOf("C"), "onemissingthree");
+  EXPECT_EQ(UpdateManager::Ins()->PatchVersionCode(), 4);
+}
+
+TEST_F(Updates, ADamagedFileAloneIsFetchedAgain) {
+  Publish("A", 1, "one");
+  Publish("B", 1, "two");
+  Check();
+  ReplaceFile(Downloaded("A"), "scratched");
+  EXPECT_EQ(Check(), "verify, news 10, damaged, "s + Applied);
+  EXPECT_EQ(listener.files, "A 1/1 ");
+  EXPECT_EQ(TextOf("A"), "one");
+}
+
+TEST_F(Updates, AnInterruptedFirstDownloadStartsOverAndALaterOneGoesOn) {
+  const auto interruptAt = [&](const std::string& name, int version) {
+    Publish(name, version, "text");
+    server.Serve(fmt::format("/{}-{}", name, version), {.body = "bytes", .fault = TestWebServer::Fault::HangUpHalfway});
+    EXPECT_EQ(Check(), "news 20, failed");
+    Publish(name, version, "text");
+    EXPECT_EQ(Check(), "news 20, "s + Applied);
+  };
+  Publish("A", 1, "one");
+  interruptAt("B", 1);
+  EXPECT_EQ(listener.files, "A 1/2 B 2/2 ");
+  Publish("A", 2, "two");
+  interruptAt("B", 2);
+  EXPECT_EQ(listener.files, "B 1/1 ");
+  EXPECT_EQ(TextOf("A"), "two");
+}
+
+TEST_F(Updates, AWrongDownloadLeavesTheOlderFile) {
+  Publish("A", 1, "one");
+  Check();
+  Publish("A", 2, "two");
+  server.Serve("/A-2", {"forged"});
+  EXPECT_EQ(Check(), "news 10, failed");
+  EXPECT_EQ(TextOf("A"), "one");
+}
+
+TEST_F(Updates, AnUnsafeNameFailsBeforeAnythingIsTouched) {
+  ReplaceFile(folder.Path() / "save", "mine");
+  for (const std::string& name : {""s, "."s, ".."s, "../save"s, "a\\b"s, "a\0b"s, ".patchIndex"s}) {
+    patches.Clear();
+    Publish("A", 1, "one");
+    Publish(name, 1, "");
+    EXPECT_EQ(Check(), "news 10, failed") << name;
+    EXPECT_TRUE(std::filesystem::is_empty(Downloaded("")));
+  }
+  EXPECT_EQ(ReadFile(folder.Path() / "save"), "mine");
+}
+
+TEST_F(Updates, AnotherAppVersionOrAnUnreadableManifestDropsAllPatches) {
+  Publish("A", 1, "one");
+  Check();
+  UpdateManager::Ins()->Init(101);
+  EXPECT_EQ(TextOf("A"), "built in");
+  Check();
+  ReplaceFile(Downloaded(".patchIndex"), "nonsense");
+  UpdateManager::Ins()->Init(100);
+  EXPECT_EQ(TextOf("A"), "built in");
+  EXPECT_EQ(UpdateManager::Ins()->PatchVersionCode(), 0);
+}
+
+TEST_F(Updates, EachKindOfReplyReachesTheListener) {
+  const std::pair<TestWebServer::Reply, const char*> cases[] = {
+      {{"{}"}, "verify, intact, pass"},
+      {{R"({"P":{"Type":9}})"}, ""},
+      {{R"({"E":"closed"})"}, "error closed"},
+      {{"", 500}, "error HTTP 500"},
+      {{"<html>"}, "error The update server's reply is not a JSON object"},
+      {{R"({"P":{"Type":1,"Info":"new","URL":"https://example.org/app"}})"}, "package new"},
+      {{R"({"P":{"Type":1,"URL":"file:///bin/sh"}})"}, "package "},
+      {{R"({"P":{"Type":2,"URL":"file:///etc/{0}","Patches":{"hostname":{"MD5":"0"}}}})"}, " 0, failed"},
+      {{R"({"P":{"Type":2,"URL":"http://{5}","Patches":{"A":{"MD5":"0"}}}})"}, " 0, failed"},
+  };
+  for (const auto& [reply, story] : cases) {
+    server.Serve("/check", reply);
+    EXPECT_EQ(Check(), story) << reply.body;
+  }
+  EXPECT_THAT(opened, testing::ElementsAre("https://example.org/app"));
+}
+
+}  // namespace
+}  // namespace barricade
