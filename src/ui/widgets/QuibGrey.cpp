@@ -1,5 +1,6 @@
 #include "ui/widgets/QuibGrey.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/toolkit/Image.h"
 
 namespace barricade::QuibGrey {
