@@ -19,7 +19,7 @@ constexpr double ClockPeriod = 3600;
 
 void Clear(Color color) {
   glClearColor(color.r, color.g, color.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ class FrameRenderer::Pipeline {
   void DrawOnTop(const Camera* camera) {
     if (!Collect(camera)) return;
     Bind(frame);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     Paint(camera);
   }
 

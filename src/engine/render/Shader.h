@@ -12,7 +12,8 @@
 namespace engine {
 
 NAMED_ENUM(BlendMode, Off, Alpha, Premultiplied, Add);
-NAMED_ENUM(DepthMode, Off, Test, Write);
+// `Once` is `Test`, but of all that is drawn this way only the first reaches a pixel, so overlaps blend no darker.
+NAMED_ENUM(DepthMode, Off, Test, Write, Once);
 NAMED_ENUM(CullMode, Off, Back);
 
 class Shader;

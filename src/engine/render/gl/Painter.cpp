@@ -67,6 +67,7 @@ void SetState(const Shader& shader) {
   Switch(GL_CULL_FACE, shader.Cull() == CullMode::Back);
   Switch(GL_DEPTH_TEST, shader.Depth() != DepthMode::Off);
   glDepthMask(shader.Depth() == DepthMode::Write);
+  Switch(GL_STENCIL_TEST, shader.Depth() == DepthMode::Once);
   Switch(GL_BLEND, shader.Blend() != BlendMode::Off);
   // The frame's own alpha stays 1.
   glBlendFuncSeparate(shader.Blend() == BlendMode::Premultiplied ? GL_ONE : GL_SRC_ALPHA,
@@ -100,6 +101,8 @@ Painter::Painter() {
   white_.SetPixel(0, 0, colors::White);
   glFrontFace(GL_CW);
   glDepthFunc(GL_LEQUAL);
+  glStencilFunc(GL_EQUAL, 0, ~0u);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
   glDisable(GL_DITHER);
   glBindVertexArray(vertexArray_);
   for (GLuint attribute = 0; attribute < Count; ++attribute) {

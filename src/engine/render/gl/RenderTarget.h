@@ -1,4 +1,4 @@
-// An off-screen picture with a depth buffer, to draw into.
+// An off-screen picture with a depth and stencil buffer, to draw into.
 #pragma once
 
 #include "engine/render/Bitmap.h"
