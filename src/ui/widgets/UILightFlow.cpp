@@ -25,9 +25,14 @@ void UILightFlow::SetEnable(bool enable) {
 }
 
 void UILightFlow::ModifyMesh(WidgetMesh& mesh) {
-  const Rect bounds = mesh.Bounds();
-  for (WidgetVertex& vertex : mesh.vertices)
-    vertex.field = (vertex.position - bounds.min) / glm::max(bounds.size, Vec2(1));
+  if (!useMaterial || mesh.vertices.empty()) return;
+  Vec2 low(1);
+  Vec2 high(0);
+  for (const WidgetVertex& vertex : mesh.vertices) {
+    low = glm::min(low, vertex.uv);
+    high = glm::max(high, vertex.uv);
+  }
+  useMaterial->SetVector("_SpriteRect", Vec4(low, glm::max(high - low, Vec2(1e-6f))));
 }
 
 void UILightFlow::OnCreate() {
@@ -36,7 +41,9 @@ void UILightFlow::OnCreate() {
     Log::Warning("{} cannot shine: there is no shader \"{}\"", Object().Path(), flowShader);
     return SetEnabled(false);
   }
-  if (!useMaterial || useMaterial->shader != shader) useMaterial = std::make_shared<Material>(shader);
+  // Always its own: the values differ from image to image.
+  useMaterial =
+      std::make_shared<Material>(useMaterial && useMaterial->shader == shader ? *useMaterial : Material(shader));
   useMaterial->SetFloat("_Factor", _factor);
   useMaterial->SetFloat("_Angle", _angle);
   useMaterial->SetFloat("_LightPosition", _lightPosition);

@@ -17,7 +17,7 @@ class UILightFlow : public MeshModifier {
 
   // May be called before the object was ever active.
   void SetEnable(bool enable);
-  // Tells the shader where in the image each corner lies, which the atlas's coordinates do not.
+  // Changes nothing, but tells the shader which part of the atlas the image shows.
   void ModifyMesh(WidgetMesh& mesh) override;
 
  private:
