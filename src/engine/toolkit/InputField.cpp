@@ -71,6 +71,7 @@ void InputField::OnPointerClick(const PointerEvent& event) {
 
 void InputField::OnCreate() {
   if (label) {
+    label->Frame().OnResized.Subscribe(this, &InputField::Show);
     label->SetTags(false);
     label->SetWrap(false);
     label->SetMinSize(label->FontSize());

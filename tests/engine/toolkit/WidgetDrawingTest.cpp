@@ -18,7 +18,7 @@ const std::string Gallery = R"xml(
   </Object>
   <Object> <ContentFit fit="height"/>
     <Text style="Body" align="left" text="Hold the &lt;color=amber>barricade&lt;/color> for &lt;size=56>12&lt;/size> waves,
- or try again. 守住&lt;color=#678eff>路障&lt;/color>，击退所有僵尸，赢取丰厚奖励。"/>
+or try again. 守住&lt;color=#678eff>路障&lt;/color>，击退所有僵尸，赢取丰厚奖励。"/>
   </Object>
   <Object size="0 110"> <RowLayout spacing="16" expand="true" fill="true"/>
     <Repeat each="Confirm, 观看视频, Much too long a label, Disabled" as="label" index="i">

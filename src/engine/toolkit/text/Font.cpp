@@ -20,6 +20,8 @@ constexpr char32_t Replacement = 0xFFFD;
 constexpr int Oversampling = 2;
 // The fallback has only a regular weight; this much (in ems) brings it near the main typeface's.
 constexpr float FallbackBoldening = 0.03f;
+// Wider than the typeface's own, which outlines all but close.
+constexpr float WordSpace = 0.26f;
 
 template <class T, auto Release>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
@@ -117,12 +119,12 @@ Font::Font() : faces_(std::make_unique<Faces>()) {
 
 Font::~Font() = default;
 
-float Font::Advance(char32_t code) { return faces_->Find(code).advance; }
+float Font::Advance(char32_t code) { return code == ' ' ? WordSpace : faces_->Find(code).advance; }
 
 float Font::Kerning(char32_t left, char32_t right) {
   const Faces::Glyph& first = faces_->Find(left);
   const Faces::Glyph& second = faces_->Find(right);
-  if (first.face != second.face) return 0;
+  if (first.face != second.face || left == ' ' || right == ' ') return 0;
   FT_Vector kerning{};
   FT_Get_Kerning(first.face, first.index, second.index, FT_KERNING_UNSCALED, &kerning);
   return static_cast<float>(kerning.x) / first.face->units_per_EM;
