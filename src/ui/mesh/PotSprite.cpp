@@ -26,7 +26,7 @@ void PotSprite::OnStart() {
 void PotSprite::OnLateUpdate() {
   std::vector<MeshVertex>& vertices = mesh->Edit().vertices;
   vertices.clear();
-  for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+  for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
     vertices.push_back({.position = Vec3((uv - 0.5f) * Size / PixelsPerUnit, 0), .color = Color, .uv = uv});
   _material->shader = WantedShader();
   _material->SetMainTexture(Texture);
