@@ -1,0 +1,63 @@
+#include "battle/stage/SceneView.h"
+
+#include "battle/Ports.h"
+#include "battle/flow/GameManager.h"
+#include "engine/reflect/Type.h"
+#include "engine/render/Camera.h"
+#include "model/economy/CommonService.h"
+#include "model/services/Services.h"
+
+namespace barricade {
+
+REGISTER_COMPONENT(SoliderPos);
+REGISTER_COMPONENT(LimitLine);
+REGISTER_COMPONENT(RoundPoint);
+REGISTER_COMPONENT(SceneView);
+REGISTER_COMPONENT(SceneViewManager);
+
+void RoundPoint::Describe(Type<RoundPoint>& type) { type.Field("point", &RoundPoint::point); }
+
+Ref<SceneObject> RoundPoint::GetEmptyZombieAttackPos() const {
+  const auto free = std::ranges::find_if(point, [&](const auto& at) { return !AttackingZombies.contains(at->Id()); });
+  return free == point.end() ? nullptr : *free;
+}
+
+void SceneView::Describe(Type<SceneView>& type) {
+  type.Field("zombieSpawnPos", &SceneView::zombieSpawnPos)
+      .Field("BarrierPos", &SceneView::BarrierPos)
+      .Field("ActiveSkillPos", &SceneView::ActiveSkillPos)
+      .Field("viewCamera", &SceneView::viewCamera)
+      .Field("soliderStandPos", &SceneView::soliderStandPos);
+}
+
+SceneView& SceneView::Current() { return *SceneViewManager::Ins()->CurSceneView; }
+
+void SceneView::OnCreate() { orignalCamearPos = viewCamera->Object().Position(); }
+
+void SceneView::SharkView(Vec3 strength, float duration) {
+  if (!Services::Common().SharkMode) return;
+  shake_.Kill();
+  viewCamera->Object().SetPosition(orignalCamearPos);
+  shake_ = tween::Shake(viewCamera->Object(), strength, duration, 20);
+}
+
+Vec3 SceneView::ToUIPosition(Vec3 position) const {
+  const Vec3 onScreen = viewCamera->WorldToScreenPoint(position);
+  // The depth before the battlefield's camera means nothing to the UI's: stay in the plane of the HUD.
+  const Vec3 onHud = BattlePorts::Get().UiCamera().ScreenToWorldPoint(onScreen);
+  return {onHud.x, onHud.y, BattlePorts::Get().Hud().Position().z};
+}
+
+void SceneViewManager::Describe(Type<SceneViewManager>& type) {
+  type.Field("SceneViews", &SceneViewManager::SceneViews);
+}
+
+void SceneViewManager::SetViewByLevel(int level) {
+  CurSceneView = SceneViews.at(level / GameManager::LevelsPerArea % SceneViews.size());
+  for (const Ref<SceneView>& view : SceneViews) {
+    if (view != CurSceneView) view->Object().SetActive(false);
+  }
+  CurSceneView->Object().SetActive(true);
+}
+
+}  // namespace barricade
