@@ -24,6 +24,8 @@ class NewbieGiftService : public IService {
   bool GetAllAward = false;
 
  private:
+  void MoveTo(int index);
+
   std::vector<BoxItemData> boxItemDataList;
   int curAwardIndex = 0;
 };

@@ -47,7 +47,7 @@ class OnlineBoxService : public IService {
   Event<int64_t> OnNextBoxTimeChanged;
 
  private:
-  void StartCountdown();
+  void StartNextBox();
   Routine BoxTimeChange();
 
   std::map<int, OnlineBoxData> onlineBoxDataDic;

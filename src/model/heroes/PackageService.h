@@ -45,7 +45,7 @@ class PackageService : public IService {
   std::set<RoleType> GetNewSet;
 
  private:
-  const HeroInfo* OldestOfRole(RoleType type) const;
+  std::vector<HeroPtr> OfRole(RoleType type) const;
 
   // Oldest first. A bag holds a hundred at most, so every question is answered by a walk.
   std::vector<HeroPtr> _allHeroInfo;

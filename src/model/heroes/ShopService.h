@@ -72,6 +72,8 @@ class ShopService : public IService {
 
  private:
   bool IsFull() const;
+  // True if any was due. What is left of an overdue period is dropped.
+  bool GrantDueCharges();
   void StartTimeCheck();
   Routine TimeCheck();
 

@@ -29,6 +29,8 @@ class PlotService : public IService {
   GuideType CurrentGuide = GuideType::AllHeroFight;
 
  private:
+  int DrawTip();
+
   int _crossCount = 0;
   // The tips shown.
   std::set<int> _crossTip;

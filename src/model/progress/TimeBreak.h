@@ -1,8 +1,6 @@
 // Counts down the wait between two breakthroughs. A scene must hold one.
 #pragma once
 
-#include <functional>
-
 #include "core/util/Singleton.h"
 
 namespace barricade {
@@ -28,7 +26,6 @@ class TimeBreak : public Singleton<TimeBreak> {
 
  protected:
   void OnEnable() override;
-  void OnDestroy() override;
 
  private:
   static Routine TimeEnumerator();

@@ -18,8 +18,9 @@ class LoadError : public std::runtime_error {
 
 // Runs `read`. What it throws becomes a `LoadError` that begins with `source`, unless it is one already.
 void Reading(const std::string& source, const std::function<void()>& read);
+void ReadingTable(const std::string& table, const std::function<void()>& read);
 
-// Visits the rows of a design table in order.
+// Visits the rows of a design table in order. A table without any is an error.
 void ForEachRow(const std::string& table, const std::function<void(const JToken& row)>& visit);
 
 // The rows of a design table in order, each made by `Row(const JToken&)`.
@@ -50,28 +51,68 @@ auto& RowAt(Map& rows, typename Map::key_type key, std::string_view table) {
   return found->second;
 }
 
-// Rows found by a number or an enumeration, and walked in the order of their table.
+// The rows of one table, found by a number or an enumeration and walked in the table's order. A row keeps its address
+// for good.
 template <class Key, class Row>
 class KeyedRows {
  public:
-  explicit KeyedRows(std::string_view table) : table_(table) {}
+  explicit KeyedRows(const char* table) : table_(table) {}
 
-  // A row keeps its address for good.
-  template <class... Args>
-  Row& Add(Key key, Args&&... args) {
-    const auto [entry, isNew] = byKey_.try_emplace(key, std::forward<Args>(args)...);
-    if (!isNew) ThrowDuplicateKey(static_cast<int>(key));
-    inOrder_.push_back(&entry->second);
-    return entry->second;
+  // Rows that are the table's own, made by `Row(const JToken&)`.
+  template <class Data>
+  void Load(Key Data::*key) {
+    ForEachRow(table_, [&](const JToken& json) {
+      const Row row(json);
+      Add(row.*key, row);
+    });
+  }
+
+  // Rows that join one of the table's with the player's progress, made by `Row(const JToken& progress, Data)`. The
+  // progress is the member of `saved` that the key names, or an empty object.
+  template <class Data>
+  void Load(Key Data::*key, const JToken& saved) {
+    KeyedRows<Key, Data> design(table_);
+    design.Load(key);
+    for (const Data* data : design.All()) Add(data->*key, saved[MemberName(data->*key)].OptObject(), *data);
+  }
+
+  // Adds those members to `saved`, and returns it.
+  JObject SaveTo(const JObject& saved) const {
+    for (size_t i = 0; i < keys_.size(); ++i) saved.Add(MemberName(keys_[i]), inOrder_[i]->ToJson());
+    return saved;
   }
 
   Row& At(Key key) { return RowAt(byKey_, key, table_); }
   const Row& At(Key key) const { return RowAt(byKey_, key, table_); }
   const std::vector<Row*>& All() const { return inOrder_; }
 
+  template <class Test>
+  std::vector<Row*> Where(Test test) const {
+    std::vector<Row*> rows = inOrder_;
+    std::erase_if(rows, [&](const Row* row) { return !std::invoke(test, *row); });
+    return rows;
+  }
+
  private:
-  std::string_view table_;
+  static std::string MemberName(Key key) {
+    if constexpr (NamedEnum<Key>) {
+      return EnumName(key);
+    } else {
+      return std::to_string(key);
+    }
+  }
+
+  template <class... Args>
+  void Add(Key key, const Args&... args) {
+    const auto [entry, isNew] = byKey_.try_emplace(key, args...);
+    if (!isNew) ThrowDuplicateKey(static_cast<int>(key));
+    keys_.push_back(key);
+    inOrder_.push_back(&entry->second);
+  }
+
+  const char* table_;
   std::map<Key, Row> byKey_;
+  std::vector<Key> keys_;
   std::vector<Row*> inOrder_;
 };
 

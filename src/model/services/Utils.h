@@ -86,6 +86,12 @@ std::string ToLevelText(int level);
 // 1 gives 'a'.
 char GetA_Z(int num);
 
+// The name of a numbered text, sprite or column: ("item_", ItemType::Diamond) gives "item_1".
+template <class Number>
+std::string Numbered(std::string_view prefix, Number number) {
+  return std::string(prefix) + std::to_string(static_cast<int>(number));
+}
+
 // Empty pieces are converted too.
 template <class Convert>
 auto Str2Arr(std::string_view str, Convert func, char splitChar) {

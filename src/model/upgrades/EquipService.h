@@ -37,6 +37,8 @@ class EquipService : public IService {
   float GetGainValue(EquipGainType type, bool fromOne) const;
   // The same over the kinds of exactly that role; `None` selects those that serve all.
   float GetGainValue(EquipGainType type, RoleType roleType, bool fromOne) const;
+  // A reward or a price times the gain counted from 1, cut to a whole number.
+  int ApplyGain(EquipGainType type, int amount) const;
 
   // One pick or five, added to the collection. `reAmount` counts those whose kind was complete. Nothing is paid here.
   Picks LowDraw(bool once, int& reAmount);
@@ -54,8 +56,8 @@ class EquipService : public IService {
   float SRAppendProb = 0;
 
  private:
-  Picks Draw(const std::vector<EquipDrawData>& drawData, int count, int& reAmount, bool apeedSRProb, bool addAmount);
-  EquipInfo& RandomKind(EquipLevel grade) const;
+  Picks Draw(const std::vector<EquipDrawData>& drawData, int count, bool apeedSRProb);
+  static Picks Collect(Picks picks, int& reAmount);
   float SumGains(EquipGainType type, std::optional<RoleType> roleType, bool fromOne) const;
 
   KeyedRows<int, EquipInfo> _equipInfoDict{"EquipData"};

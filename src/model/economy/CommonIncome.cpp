@@ -1,0 +1,99 @@
+// The part of CommonService that decides what play and absence pay.
+#include "core/util/Timer.h"
+#include "model/Ports.h"
+#include "model/economy/CommonService.h"
+#include "model/progress/PlotService.h"
+#include "model/services/MiscConfig.h"
+#include "model/services/Services.h"
+#include "model/services/TimeUtil.h"
+#include "model/tables/GameService.h"
+
+namespace barricade {
+namespace {
+
+constexpr float OfflineDialogWait = 0.5f;
+
+}  // namespace
+
+// The factors stay apart and in this order: folding them changes how the product rounds, and so the coins.
+BigInt CommonService::GetEnemyDropCoinsByLevel(CharacterType type, int level, bool isOnline, double gain) const {
+  const auto area = static_cast<float>(level / 10 + 1);
+  const double square = area * area;
+  const double rate = BuffRate(isOnline);
+  if (type == CharacterType::Monster) return Utils::ToBigInt(square * 0.01 * 10000 * rate * gain * 0.2);
+  return Utils::ToBigInt(square * 0.05 * 10000 * rate * gain);
+}
+
+BigInt CommonService::GetPerSecondCoinsByLevel(int level, bool isOnline, double gain) const {
+  const int monsters = Services::Game().GetLevelData(level).Count;
+  return GetEnemyDropCoinsByLevel(CharacterType::Monster, level, isOnline, gain) * monsters / averLevelSeconds;
+}
+
+BigInt CommonService::CoinsForKills(int kills) const {
+  return GetEnemyDropCoinsByLevel(CharacterType::Monster, _maxLevel, true, 1) * kills;
+}
+
+int CommonService::GetWorldDropAdvanceSparByLevel(int level, float gain) const {
+  return Saturate(static_cast<float>(level / 4 * 8 + 60) * gain);
+}
+
+float CommonService::GetUpPropByStar() const {
+  return MiscConfig::Get().UpPropByPass50Level * static_cast<float>((_maxLevel - 1) / OneStarLevel);
+}
+
+void CommonService::LoadBuffs() {
+  ForEachRow("ShopBuff", [this](const JToken& row) {
+    const ShopBuffData buff(row);
+    const auto [entry, isNew] = _shopBuffDict.emplace(BuffKey(buff.Index, buff.IsOnlineBuff), buff);
+    if (!isNew) ThrowDuplicateKey(buff.Index);
+    shopBuffs_.push_back(&entry->second);
+  });
+}
+
+std::string CommonService::BuffKey(int index, bool isOnline) {
+  return std::to_string(index) + (isOnline ? "True" : "False");
+}
+
+SpritePtr CommonService::GetBuffIcon(int n) { return Utils::GetSpriteByAtlas("UI", Utils::Numbered("i_buff_", n)); }
+
+double CommonService::BuffRate(bool isOnline) const {
+  const int index = isOnline ? _onlineBuffIndex : _offlineBuffIndex;
+  if (index == 0) return 1;
+  const auto buff = _shopBuffDict.find(BuffKey(index, isOnline));
+  if (buff == _shopBuffDict.end()) ThrowMissingRow("ShopBuff", index);
+  return 1 + buff->second.BuffRate;
+}
+
+void CommonService::UnlockShopBuff(const ShopBuffData& data) {
+  (data.IsOnlineBuff ? _onlineBuffIndex : _offlineBuffIndex) = data.Index;
+  SetBuffState();
+}
+
+void CommonService::SetBuffState() {
+  const int minIndex = std::min(_onlineBuffIndex, _offlineBuffIndex);
+  for (ShopBuffData* buff : shopBuffs_) buff->SetState(_onlineBuffIndex, _offlineBuffIndex, minIndex);
+}
+
+BigInt CommonService::GetOfflineAwardByTime(double baseAmount) const {
+  const double levelRate = MiscConfig::Get().LevelOfflineRate * (_maxLevel / 10) + 1;
+  return Utils::ToBigInt(BuffRate(false) * (levelRate * baseAmount));
+}
+
+bool CommonService::CheckOffline(bool offlineFight) const {
+  if (_quitTime == 0 || Services::Plot().CurrentGuide != GuideType::Complete) return false;
+  const int64_t away = TimeUtil::Timestamp() - _quitTime;
+  if (away < TimeUtil::OneM) return false;
+  Log::Info("离线：{}", away);
+  Timer::WaitDialog([=] { ModelPorts::Get().ShowOfflineDialog(away, offlineFight); }, OfflineDialogWait);
+  return true;
+}
+
+void CommonService::OnApplicationPause(bool pause) {
+  if (!pause) CheckOffline(false);
+}
+
+void CommonService::OnFirstLoad() {
+  if (!CheckOffline(true)) ModelPorts::Get().StartGame(_challengeLevel);
+}
+
+}  // namespace barricade

@@ -1,0 +1,73 @@
+#include "model/economy/LevelBoxService.h"
+
+#include "core/security/PlayerPrefsAES.h"
+#include "model/Ports.h"
+#include "model/economy/CommonService.h"
+#include "model/services/Services.h"
+#include "model/upgrades/EquipService.h"
+
+namespace barricade {
+namespace {
+
+constexpr const char* Table = "LevelBoxData";
+constexpr int BaseLevelsPerBox = 15;
+
+void Grant(ItemType type, int amount) {
+  ModelPorts& ports = ModelPorts::Get();
+  switch (type) {
+    case ItemType::Coin:
+      return ports.AddCoinByTween(Services::Common().CoinsForKills(amount));
+    case ItemType::Diamond:
+      return ports.AddDiamondByTween(amount);
+    case ItemType::IntensifyStone:
+    case ItemType::LowSpar:
+    case ItemType::AdvanceSpar:
+      return ports.ShowGetItemDialog({Item(type, amount)});
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+void LevelBoxService::Load() {
+  for (const BoxItemData& box : ReadTable<BoxItemData>(Table)) levelBoxDataDic.insert_or_assign(box.ID, box);
+  AwardIndex = ReadSavedInt(Award_Box_Index, 0);
+  curAwardIndex = ReadSavedInt(Award_Cur_Index, 0);
+  curLevelProgress = ReadSavedInt(Cur_Level_Progress, 0);
+}
+
+void LevelBoxService::Save() {
+  PlayerPrefsAES::SetInt(Award_Box_Index, AwardIndex);
+  PlayerPrefsAES::SetInt(Award_Cur_Index, curAwardIndex);
+  PlayerPrefsAES::SetInt(Cur_Level_Progress, curLevelProgress);
+}
+
+int LevelBoxService::OneBoxPassLevel() {
+  return BaseLevelsPerBox + Saturate(Services::Equip().GetGainValue(EquipGainType::LevelTaskTarget, false));
+}
+
+void LevelBoxService::SetLevelProgress() {
+  curLevelProgress = std::max(0, std::min(curLevelProgress + 1, OneBoxPassLevel()));
+}
+
+const BoxItemData& LevelBoxService::GetCurAwardBoxData() const { return RowAt(levelBoxDataDic, curAwardIndex, Table); }
+
+void LevelBoxService::SendCurReward() {
+  const BoxItemData& box = GetCurAwardBoxData();
+  Grant(box.ItemType, Services::Equip().ApplyGain(EquipGainType::LevelTaskReward, box.Val));
+  UpgradeAwardIndex();
+}
+
+void LevelBoxService::UpgradeAwardIndex() {
+  const CommonService& common = Services::Common();
+  curLevelProgress = 0;
+  if (common.MaxLevel() - common.ChallengeLevel() > MAX_APART_LEVEL) {
+    curAwardIndex = 0;
+    return;
+  }
+  AwardIndex = (AwardIndex + 1) % static_cast<int>(levelBoxDataDic.size());
+  curAwardIndex = AwardIndex;
+}
+
+}  // namespace barricade

@@ -1,0 +1,107 @@
+#include "model/economy/OnlineBoxService.h"
+
+#include "core/localization/LocalizedUtil.h"
+#include "core/security/PlayerPrefsAES.h"
+#include "core/util/Timer.h"
+#include "generated/text/Progress.h"
+#include "model/Ports.h"
+#include "model/economy/CommonService.h"
+#include "model/economy/DoubleAttackService.h"
+#include "model/services/Services.h"
+#include "model/services/TimeUtil.h"
+#include "model/upgrades/EquipService.h"
+
+namespace barricade {
+namespace {
+
+constexpr const char* Table = "OnlineBoxData";
+constexpr int64_t BaseBoxTime = 300;
+
+void Grant(OnlineBoxAwardType type, int amount) {
+  ModelPorts& ports = ModelPorts::Get();
+  switch (type) {
+    case OnlineBoxAwardType::Coin:
+      return ports.AddCoinByTween(Services::Common().CoinsForKills(amount));
+    case OnlineBoxAwardType::Diamond:
+      return ports.AddDiamondByTween(amount);
+    case OnlineBoxAwardType::AutoMerge:
+      return;
+    case OnlineBoxAwardType::DoublePower:
+      Services::DoubleAttack().AddDoubleAttackTime(amount);
+      return ports.ShowTip(LocalizedUtil::T(LString::LUCKYSPINDIALOG_GETREWARD_1, amount));
+    case OnlineBoxAwardType::LowSpar:
+      return ports.ShowGetItemDialog({Item(ItemType::LowSpar, amount)});
+    case OnlineBoxAwardType::AdvanceSpar:
+      return ports.ShowGetItemDialog({Item(ItemType::AdvanceSpar, amount)});
+    case OnlineBoxAwardType::SkillStone:
+      return ports.ShowGetItemDialog({Item(ItemType::IntensifyStone, amount)});
+  }
+}
+
+}  // namespace
+
+OnlineBoxData::OnlineBoxData(const JToken& row)
+    : ID(row["ID"].AsInt()), ItemType(row["AwardType"].AsEnum<OnlineBoxAwardType>()), Val(row["Val"].AsInt()) {}
+
+void OnlineBoxService::Load() {
+  for (const OnlineBoxData& box : ReadTable<OnlineBoxData>(Table)) onlineBoxDataDic.insert_or_assign(box.ID, box);
+  chainDate_ = ReadSavedLong(Award_Box_Date, 0);
+  AwardIndex = ReadSavedInt(Award_Box_Index, 0);
+  nextBoxRemainTime = ReadSavedLong(Next_Box_Time, OneBoxTime());
+}
+
+void OnlineBoxService::Start() {
+  if (chainDate_ != TimeUtil::TodayStamp()) {
+    ResetOnlineBoxState();
+    chainDate_ = TimeUtil::TodayStamp();
+    PlayerPrefsAES::SetLong(Award_Box_Date, chainDate_);
+    Save();
+  } else if (!CheckRewardIsOver() && nextBoxRemainTime > 0) {
+    countdown_ = Timer::StartCoroutineByThis(BoxTimeChange());
+  }
+}
+
+void OnlineBoxService::Save() {
+  PlayerPrefsAES::SetInt(Award_Box_Index, AwardIndex);
+  PlayerPrefsAES::SetLong(Next_Box_Time, nextBoxRemainTime);
+}
+
+int64_t OnlineBoxService::OneBoxTime() {
+  return BaseBoxTime + Saturate(Services::Equip().GetGainValue(EquipGainType::OnlineRewardTime, false));
+}
+
+bool OnlineBoxService::CheckRewardIsOver() const { return AwardIndex >= std::ssize(onlineBoxDataDic); }
+
+const OnlineBoxData& OnlineBoxService::GetCurAwardBoxData() const { return RowAt(onlineBoxDataDic, AwardIndex, Table); }
+
+void OnlineBoxService::SendCurReward(bool isDouble) {
+  const OnlineBoxData& box = GetCurAwardBoxData();
+  Grant(box.ItemType, Services::Equip().ApplyGain(EquipGainType::OnlineReward, box.Val * (isDouble ? 2 : 1)));
+  UpgradeAwardIndex();
+}
+
+void OnlineBoxService::UpgradeAwardIndex() {
+  ++AwardIndex;
+  if (CheckRewardIsOver()) return ModelPorts::Get().HideOnlineBox();
+  StartNextBox();
+}
+
+void OnlineBoxService::ResetOnlineBoxState() {
+  AwardIndex = 0;
+  StartNextBox();
+}
+
+void OnlineBoxService::StartNextBox() {
+  nextBoxRemainTime = OneBoxTime();
+  countdown_.Stop();
+  countdown_ = Timer::StartCoroutineByThis(BoxTimeChange());
+}
+
+Routine OnlineBoxService::BoxTimeChange() {
+  do {
+    co_await RealSeconds(1);
+    OnNextBoxTimeChanged.Raise(--nextBoxRemainTime);
+  } while (nextBoxRemainTime > 0);
+}
+
+}  // namespace barricade

@@ -1,0 +1,50 @@
+#include "model/progress/PlotService.h"
+
+#include "core/localization/LocalizedUtil.h"
+#include "core/security/PlayerPrefsAES.h"
+#include "model/Ports.h"
+#include "model/services/Loading.h"
+
+namespace barricade {
+namespace {
+
+constexpr const char* CurrentGuideKey = "CurrentGuide";
+constexpr const char* CrossCountKey = "CrossCount";
+constexpr const char* CrossTipKey = "CrossTip";
+
+}  // namespace
+
+void PlotService::Load() {
+  _crossCount = ReadSavedInt(CrossCountKey, 0);
+  ReadSave(CrossTipKey, [this](const JToken& saved) {
+    for (const JToken& tip : saved.OptArray()) _crossTip.insert(tip.AsInt());
+  });
+  CurrentGuide = static_cast<GuideType>(ReadSavedInt(CurrentGuideKey, 0));
+}
+
+void PlotService::Start() { ModelPorts::Get().SetGuideType(); }
+
+void PlotService::Save() {
+  PlayerPrefsAES::SetInt(CrossCountKey, _crossCount);
+  PlayerPrefsAES::SetInt(CurrentGuideKey, static_cast<int>(CurrentGuide));
+  Utils::SaveJson(CrossTipKey, JArray::From(_crossTip));
+}
+
+GuideType PlotService::NextGuide() {
+  CurrentGuide = static_cast<GuideType>(static_cast<int>(CurrentGuide) + 1);
+  return CurrentGuide;
+}
+
+std::string PlotService::RandomCrossTip() { return LocalizedUtil::T(Utils::Numbered("CrossTip_", DrawTip())); }
+
+int PlotService::DrawTip() {
+  std::vector<int> unseen;
+  for (int tip = 0; tip < CrossTipCount; ++tip) {
+    if (!_crossTip.contains(tip)) unseen.push_back(tip);
+  }
+  if (!unseen.empty()) return *_crossTip.insert(Random::Pick(unseen)).first;
+  _crossTip.clear();
+  return Random::Range(0, CrossTipCount);
+}
+
+}  // namespace barricade

@@ -1,0 +1,128 @@
+#include "model/services/Services.h"
+
+#include "core/util/Singleton.h"
+#include "model/economy/CommonService.h"
+#include "model/economy/DoubleAttackService.h"
+#include "model/economy/LevelBoxService.h"
+#include "model/economy/LevelService.h"
+#include "model/economy/NewbieGiftService.h"
+#include "model/economy/OnlineBoxService.h"
+#include "model/economy/SignService.h"
+#include "model/heroes/HeroService.h"
+#include "model/heroes/PackageService.h"
+#include "model/heroes/ParkService.h"
+#include "model/heroes/ShopService.h"
+#include "model/heroes/TeamService.h"
+#include "model/progress/AchievementService.h"
+#include "model/progress/DungeonsService.h"
+#include "model/progress/PassportService.h"
+#include "model/progress/PlotService.h"
+#include "model/progress/TaskService.h"
+#include "model/services/AdService.h"
+#include "model/services/MiscConfig.h"
+#include "model/services/TodayService.h"
+#include "model/tables/GameService.h"
+#include "model/upgrades/EquipService.h"
+#include "model/upgrades/ResearchService.h"
+#include "model/upgrades/SkillService.h"
+
+namespace barricade {
+namespace {
+
+struct Registry {
+  std::vector<std::unique_ptr<IOnlyLoadService>> all;
+  // Those that are saved. It stays empty until all have loaded.
+  std::vector<IService*> ServiceList;
+  Event<bool> applicationPause;
+};
+
+template <class T>
+T& Slot() {
+  const Ref<T>& service = InstanceSlot<T>();
+  if (!service) throw std::logic_error("A game service was used before it was loaded");
+  return *service;
+}
+
+// The slot is filled first, since the records of a service reach it through there while it loads.
+template <class T>
+void AddService() {
+  auto service = std::make_unique<T>();
+  InstanceSlot<T>() = *service;
+  Global<Registry>().all.emplace_back(std::move(service))->Load();
+}
+
+template <class... T>
+void LoadInOrder() {
+  try {
+    MiscConfig::Load();
+    (AddService<T>(), ...);
+  } catch (...) {
+    Global<Registry>().all.clear();
+    throw;
+  }
+}
+
+void StartAll() {
+  Registry& registry = Global<Registry>();
+  for (const auto& service : registry.all) {
+    if (auto* saved = dynamic_cast<IService*>(service.get())) registry.ServiceList.push_back(saved);
+  }
+  for (const auto& service : registry.all) service->Start();
+}
+
+// Hears of pause and quit on the registry's behalf.
+class ServicesHost : public Component {
+ protected:
+  void OnAppPause(bool paused) override {
+    if (paused) Services::SaveServices();
+    Services::ApplicationPause().Raise(paused);
+  }
+
+  void OnAppQuit() override { Services::SaveServices(); }
+};
+
+}  // namespace
+
+void Services::LoadServices() {
+  AutoInstance<ServicesHost>("Services[auto]");
+  if (IsLoaded()) return;
+  LoadInOrder<AdService, TodayService, CommonService, TaskService, PassportService, AchievementService, ShopService,
+              LevelService, SignService, DoubleAttackService, ResearchService, EquipService, SkillService, GameService,
+              HeroService, PackageService, TeamService, ParkService, OnlineBoxService, barricade::LevelBoxService,
+              barricade::NewbieGiftService, DungeonsService, PlotService>();
+  StartAll();
+}
+
+bool Services::IsLoaded() { return !Global<Registry>().ServiceList.empty(); }
+
+void Services::SaveServices() {
+  for (IService* service : Global<Registry>().ServiceList) service->Save();
+}
+
+Event<bool>& Services::ApplicationPause() { return Global<Registry>().applicationPause; }
+
+AdService& Services::Ad() { return Slot<AdService>(); }
+TodayService& Services::Today() { return Slot<TodayService>(); }
+CommonService& Services::Common() { return Slot<CommonService>(); }
+TaskService& Services::Task() { return Slot<TaskService>(); }
+PassportService& Services::Passport() { return Slot<PassportService>(); }
+AchievementService& Services::Achievement() { return Slot<AchievementService>(); }
+ShopService& Services::Shop() { return Slot<ShopService>(); }
+LevelService& Services::Level() { return Slot<LevelService>(); }
+SignService& Services::Sign() { return Slot<SignService>(); }
+DoubleAttackService& Services::DoubleAttack() { return Slot<DoubleAttackService>(); }
+ResearchService& Services::Research() { return Slot<ResearchService>(); }
+EquipService& Services::Equip() { return Slot<EquipService>(); }
+SkillService& Services::Skill() { return Slot<SkillService>(); }
+GameService& Services::Game() { return Slot<GameService>(); }
+HeroService& Services::Hero() { return Slot<HeroService>(); }
+PackageService& Services::Package() { return Slot<PackageService>(); }
+TeamService& Services::Team() { return Slot<TeamService>(); }
+ParkService& Services::Park() { return Slot<ParkService>(); }
+OnlineBoxService& Services::OnlineBox() { return Slot<OnlineBoxService>(); }
+LevelBoxService& Services::LevelBoxService() { return Slot<barricade::LevelBoxService>(); }
+NewbieGiftService& Services::NewbieGiftService() { return Slot<barricade::NewbieGiftService>(); }
+DungeonsService& Services::Dungeons() { return Slot<DungeonsService>(); }
+PlotService& Services::Plot() { return Slot<PlotService>(); }
+
+}  // namespace barricade

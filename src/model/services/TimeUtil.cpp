@@ -1,0 +1,29 @@
+#include "model/services/TimeUtil.h"
+
+#include <fmt/format.h>
+
+#include "core/Prelude.h"
+#include "engine/base/Time.h"
+#include "engine/text/Format.h"
+
+namespace barricade::TimeUtil {
+
+int64_t Timestamp() { return WallClock::UnixSeconds(); }
+
+int64_t TodayStamp() {
+  const int64_t now = Timestamp();
+  const DateTime local = WallClock::ToLocal(now);
+  return now - (local.ToSeconds() - local.Midnight().ToSeconds());
+}
+
+std::string FormatTime(int64_t timestamp, std::string_view format) {
+  if (timestamp <= 0) return "0s";
+  if (!format.empty()) return FormatDate(timestamp, format);
+  const int64_t minutes = timestamp % OneH / OneM;
+  const int64_t seconds = timestamp % OneM;
+  if (timestamp < OneM) return fmt::format("{:02}s", seconds);
+  if (timestamp < OneH) return fmt::format("{:02}:{:02}", minutes, seconds);
+  return fmt::format("{:02}:{:02}:{:02}", timestamp / OneH, minutes, seconds);
+}
+
+}  // namespace barricade::TimeUtil

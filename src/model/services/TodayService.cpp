@@ -1,0 +1,38 @@
+#include "model/services/TodayService.h"
+
+#include "client/host/Defines.h"
+#include "core/security/PlayerPrefsAES.h"
+#include "model/services/Loading.h"
+#include "model/services/TimeUtil.h"
+#include "model/services/Utils.h"
+
+namespace barricade {
+
+void TodayService::Load() {
+  ReadSave(Defines::TodayInfo, [this](const JToken& saved) {
+    for (const auto& [name, value] : saved.AsObject()) {
+      _todayValues[ParseEnum<TodayType>(name).value_or(TodayType::None)] = value.AsValue();
+    }
+  });
+  refreshTime_ = ReadSavedLong(Defines::TodayRefreshTime, 0);
+}
+
+void TodayService::Start() { CheckRefresh(); }
+
+void TodayService::Save() {
+  const JObject saved;
+  for (const auto& [type, value] : _todayValues) saved.Add(EnumName(type), JToken::FromValue(value));
+  Utils::SaveJson(Defines::TodayInfo, saved);
+}
+
+void TodayService::CheckRefresh() {
+  if (TimeUtil::TodayStamp() < refreshTime_) return;
+  refreshTime_ = TimeUtil::Timestamp();
+  PlayerPrefsAES::SetLong(Defines::TodayRefreshTime, refreshTime_);
+  _todayValues.clear();
+  Save();
+  OnTodayChange.Raise();
+  Log::Info("[Today] 今日数值刷新");
+}
+
+}  // namespace barricade

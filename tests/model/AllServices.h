@@ -1,0 +1,22 @@
+// Every service, for the tests that go through them all.
+#pragma once
+
+#include "model/economy/DoubleAttackService.h"
+#include "model/economy/LevelBoxService.h"
+#include "model/economy/LevelService.h"
+#include "model/economy/NewbieGiftService.h"
+#include "model/economy/OnlineBoxService.h"
+#include "model/economy/SignService.h"
+#include "model/heroes/HeroService.h"
+#include "model/heroes/ShopService.h"
+#include "model/progress/AchievementService.h"
+#include "model/progress/DungeonsService.h"
+#include "model/progress/PassportService.h"
+#include "model/progress/PlotService.h"
+#include "model/progress/TaskService.h"
+#include "model/services/AdService.h"
+#include "model/services/MiscConfig.h"
+#include "model/services/TodayService.h"
+#include "model/tables/GameService.h"
+#include "model/upgrades/ResearchService.h"
+#include "model/upgrades/SkillService.h"
