@@ -24,6 +24,7 @@ class DrawingTest : public EngineTest {
 
   void Stage() {
     Screen::SetSize(100, 100);
+    Resources::Provide("Box.xml", R"(<Model><Box size="2" glow="1"/></Model>)");
     camera = Build(R"(<Object position="0 0 -10"><Camera orthographic="true" backgroundColor="#000"/></Object>)")
                  ->Get<Camera>();
     renderer.emplace();
@@ -38,7 +39,6 @@ class DrawingTest : public EngineTest {
   Color At(float x, float y) const { return frame.At(RoundToInt(50 + x * 10), RoundToInt(50 - y * 10)); }
 
   Ref<SceneObject> AddBox(std::string_view position, std::string_view color, Ref<SceneObject> parent = nullptr) {
-    Resources::Provide("Box.xml", R"(<Model><Box size="2" glow="1"/></Model>)");
     return Build(
         fmt::format(R"(<Object position="{}"><MeshRenderer model="Box" color="{}"/></Object>)", position, color),
         parent);
