@@ -1,18 +1,24 @@
 #include "app/Game.h"
 
 #include "client/host/BuildSettings.h"
+#include "core/resources/ResManager.h"
 #include "desktop/DesktopHost.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/platform/FatalError.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
 #include "server/LocalServer.h"
 
 namespace barricade {
 
 Game::Game(const Options& options) : engine_(options.engine) {
   Screen::SetSize(options.Size().width, options.Size().height);
+  // Before anything is loaded, so that patches reach the first scene too.
+  ResManager::Ins();
+  // A save that cannot be opened stops the start here, with its reason.
+  Global<Preferences>();
   ConnectClient(options);
 }
 

@@ -24,7 +24,10 @@ void TextHelper::DebugRecover() {
 }
 
 void TextHelper::DebugClean() {
-  if (const Ref<Text> label = Object().Get<Text>()) label->SetText("");
+  const Ref<Text> label = Object().Get<Text>();
+  if (!label) return;
+  label->SetFont(nullptr);
+  label->SetText("");
 }
 
 void ShowByLang::Describe(Type<ShowByLang>& type) {

@@ -99,6 +99,12 @@ void Text::SetMinSize(float size) {
   if (Change(format_.minSize, size)) MarkTextStale();
 }
 
+Font& Text::GetFont() const { return font_ ? *font_ : Global<Font>(); }
+
+void Text::SetFont(std::shared_ptr<Font> font) {
+  if (Change(font_, std::move(font))) MarkTextStale();
+}
+
 void Text::SetWrap(bool wrap) {
   if (Change(format_.wrap, wrap)) MarkTextStale();
 }
@@ -123,7 +129,7 @@ Rect Text::CaretAt(int character) const {
   if (index < layout.glyphs.size()) {
     x = layout.glyphs[index].x;
   } else if (!layout.glyphs.empty()) {
-    x = layout.glyphs.back().x + Global<Font>().Advance(Styled().back().code) * layout.glyphs.back().size;
+    x = layout.glyphs.back().x + GetFont().Advance(Styled().back().code) * layout.glyphs.back().size;
   }
   const float size = FittedSize();
   return {LineOrigin(*line) + Vec2(x, (Font::Ascent - Font::LineHeight) * size), {0, Font::LineHeight * size}};
@@ -135,7 +141,7 @@ const Material* Text::DrawingMaterial() const { return Global<GlyphMaterial>().m
 
 void Text::BuildMesh(WidgetMesh& mesh) {
   if (Styled().empty()) return;
-  page_ = GlyphPage::For(Styled());
+  page_ = GlyphPage::For(GetFont(), Styled());
   // All outlines lie under all letters, so that none cuts into its neighbour.
   if (outline_ > 0) AddGlyphs(mesh, true);
   AddGlyphs(mesh, false);
@@ -165,7 +171,7 @@ const StyledText& Text::Styled() const {
 const TextLayout& Text::Arranged() const {
   if (!layout_ || layoutBox_ != Box()) {
     layoutBox_ = Box();
-    layout_ = LayOutText(Global<Font>(), Styled(), format_, layoutBox_);
+    layout_ = LayOutText(GetFont(), Styled(), format_, layoutBox_);
   }
   return *layout_;
 }
@@ -178,7 +184,7 @@ Vec2 Text::Box() const {
 Vec2 Text::Measure(float width) const {
   TextFormat fullSize = format_;
   fullSize.minSize = fullSize.size;
-  return LayOutText(Global<Font>(), Styled(), fullSize, {width, Unbounded}).extent;
+  return LayOutText(GetFont(), Styled(), fullSize, {width, Unbounded}).extent;
 }
 
 Vec2 Text::LineOrigin(const TextLayout::Line& line) const {

@@ -35,6 +35,11 @@ class Text : public Graphic {
 
   // Throws when there is no style of that name.
   void SetStyle(std::string_view name);
+  Font& GetFont() const;
+  // Null is the default font.
+  void SetFont(std::shared_ptr<Font> font);
+  // Moves the label to its font's newest page of glyphs, so that the older one can be freed.
+  void FontTextureChanged() { MarkMeshStale(); }
   float FontSize() const { return format_.size; }
   void SetFontSize(float size);
   void SetMinSize(float size);
@@ -87,6 +92,7 @@ class Text : public Graphic {
   mutable std::optional<StyledText> styled_;
   mutable std::optional<TextLayout> layout_;
   mutable Vec2 layoutBox_{0, 0};
+  std::shared_ptr<Font> font_;
   std::shared_ptr<GlyphPage> page_;
 };
 

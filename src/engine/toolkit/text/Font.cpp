@@ -12,6 +12,10 @@
 #include FT_MODULE_H
 #include FT_OUTLINE_H
 
+#include "engine/assets/Resources.h"
+#include "engine/base/Global.h"
+#include "engine/base/Strings.h"
+
 namespace engine {
 namespace {
 
@@ -107,17 +111,34 @@ struct Font::Faces {
   std::unordered_map<char32_t, Glyph> glyphs;
 };
 
-Font::Font() : faces_(std::make_unique<Faces>()) {
+Font::Font() {
   static const FontFile file = FindFont("Lato:weight=black:slant=roman");
+  Open(file.path, file.index);
+}
+
+Font::Font(const std::string& pattern) {
+  const FontFile file = FindFont(pattern.c_str());
+  Open(file.path, file.index);
+}
+
+void Font::Open(const std::string& file, int index) {
+  faces_ = std::make_unique<Faces>();
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("Cannot start FreeType");
   faces_->library.reset(library);
   const FT_Int spread = GlyphField::Reach * Oversampling;
   FT_Property_Set(library, "bsdf", "spread", &spread);
-  faces_->main = OpenFace(library, file);
+  faces_->main = OpenFace(library, {file, index});
 }
 
 Font::~Font() = default;
+
+std::shared_ptr<Font> Font::Load(const std::string& path) {
+  const std::optional<std::string> pattern = Resources::Read(path, ".font");
+  return pattern ? std::make_shared<Font>(std::string(Trim(*pattern))) : nullptr;
+}
+
+Event<const Font&>& Font::OnTextureRebuilt() { return Global<Event<const Font&>>(); }
 
 float Font::Advance(char32_t code) { return code == ' ' ? WordSpace : faces_->Find(code).advance; }
 

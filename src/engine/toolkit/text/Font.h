@@ -1,13 +1,17 @@
-// The game's one typeface: Lato Black, with a fallback for the characters it lacks. Needs no GL context.
+// A typeface, by default Lato Black, with a fallback for the characters it lacks. Needs no GL context.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/base/Math.h"
 
 namespace engine {
+
+class GlyphPage;
 
 // A glyph as distances to its edge, so that one picture stays sharp at every size and yields any outline.
 struct GlyphField {
@@ -29,15 +33,27 @@ class Font {
 
   // Throws when the typeface is not installed.
   Font();
+  // The installed font that comes closest to a fontconfig pattern such as "Arial:bold".
+  explicit Font(const std::string& pattern);
   ~Font();
+
+  // For `Resources::Load<Font>`: the file `path`.font, which holds such a pattern.
+  static std::shared_ptr<Font> Load(const std::string& path);
+  // Raised when a font has filled its page of glyphs and begun another.
+  static Event<const Font&>& OnTextureRebuilt();
 
   float Advance(char32_t code);
   float Kerning(char32_t left, char32_t right);
   GlyphField Render(char32_t code);
 
  private:
+  friend class GlyphPage;
   struct Faces;
+
+  void Open(const std::string& file, int index);
+
   std::unique_ptr<Faces> faces_;
+  std::shared_ptr<GlyphPage> page_;
 };
 
 }  // namespace engine

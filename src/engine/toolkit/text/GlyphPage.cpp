@@ -1,15 +1,15 @@
 #include "engine/toolkit/text/GlyphPage.h"
 
-#include "engine/base/Global.h"
 #include "engine/toolkit/text/Font.h"
 
 namespace engine {
 
-std::shared_ptr<GlyphPage> GlyphPage::For(const StyledText& text) {
-  auto& current = Global<std::shared_ptr<GlyphPage>>();
-  if (!current || !current->AddAll(text)) {
-    current = std::make_shared<GlyphPage>();
-    current->AddAll(text);
+std::shared_ptr<GlyphPage> GlyphPage::For(Font& font, const StyledText& text) {
+  std::shared_ptr<GlyphPage>& current = font.page_;
+  if (!current || !current->AddAll(font, text)) {
+    const bool replaced = std::exchange(current, std::make_shared<GlyphPage>()) != nullptr;
+    current->AddAll(font, text);
+    if (replaced) Font::OnTextureRebuilt().Raise(font);
   }
   return current;
 }
@@ -19,12 +19,12 @@ const GlyphPage::Glyph* GlyphPage::Find(char32_t code) const {
   return found == glyphs_.end() ? nullptr : &found->second;
 }
 
-bool GlyphPage::AddAll(const StyledText& text) {
-  return std::ranges::all_of(text, [this](const StyledChar& c) { return glyphs_.contains(c.code) || Add(c.code); });
+bool GlyphPage::AddAll(Font& font, const StyledText& text) {
+  return std::ranges::all_of(text, [&](const StyledChar& c) { return glyphs_.contains(c.code) || Add(font, c.code); });
 }
 
-bool GlyphPage::Add(char32_t code) {
-  const GlyphField field = Global<Font>().Render(code);
+bool GlyphPage::Add(Font& font, char32_t code) {
+  const GlyphField field = font.Render(code);
   if (cursor_.x + field.width > Side) {
     cursor_ = {0, cursor_.y + rowHeight_};
     rowHeight_ = 0;

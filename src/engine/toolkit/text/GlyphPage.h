@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Font;
+
 // Glyphs never move. When a page is full a new one is begun, and the old one lasts for as long as a text shows it.
 class GlyphPage {
  public:
@@ -18,7 +20,7 @@ class GlyphPage {
   };
 
   // A page that has every character of `text`, if any page can hold them all.
-  static std::shared_ptr<GlyphPage> For(const StyledText& text);
+  static std::shared_ptr<GlyphPage> For(Font& font, const StyledText& text);
 
   // Null when the page does not have it.
   const Glyph* Find(char32_t code) const;
@@ -27,8 +29,8 @@ class GlyphPage {
  private:
   static constexpr int Side = 2048;
 
-  bool AddAll(const StyledText& text);
-  bool Add(char32_t code);
+  bool AddAll(Font& font, const StyledText& text);
+  bool Add(Font& font, char32_t code);
 
   Texture texture_{Side, Side, TextureFormat::Alpha};
   std::unordered_map<char32_t, Glyph> glyphs_;
