@@ -1,0 +1,115 @@
+#include "UiTest.h"
+#include "engine/toolkit/Button.h"
+#include "ui/focus/FocusScrollView.h"
+#include "ui/widgets/QuibGrey.h"
+
+namespace barricade {
+namespace {
+
+using enum Key;
+
+class FocusTest : public UiTest {
+ protected:
+  FocusTest() { FocusManager::Ins()->SetEnable(true); }
+
+  void Open(const std::string& name, const std::string& xml) {
+    Define(name, xml);
+    layer->Overlay({name});
+    RunFor(0.4);
+  }
+
+  // Three buttons in a row; `middle` is laid over the second.
+  void OpenBoard(const std::string& middle = "") {
+    Open("Board", R"(<Object anchor="stretch">
+      <Use template="Kit/Button" name="A" at="-340 0"/> <Use template="Kit/Button" name="B" )" +
+                      middle + R"(/> <Use template="Kit/Button" name="C" at="340 0"/></Object>)");
+    The<Button>("B")->onClick.Subscribe(screen, [this] { ++clicks; });
+  }
+
+  int clicks = 0;
+};
+
+TEST_F(FocusTest, ArrowsMoveOnceHoweverOftenItWasSwitchedOnAndSkipGreyedButtons) {
+  FocusManager::Ins()->SetEnable(false);
+  FocusManager::Ins()->SetEnable(true);
+  OpenBoard();
+  EXPECT_EQ(Focused(), "A");
+  Press({Right, Up});
+  EXPECT_EQ(Focused(), "B");
+  EXPECT_LT(glm::distance(PixelOf("Follower"), PixelOf("B")), 1);
+  Press({Left});
+  QuibGrey::SetBtnDisableGrey(*The<Button>("B"), false);
+  Press({Right});
+  EXPECT_EQ(Focused(), "C");
+}
+
+TEST_F(FocusTest, ADialogTrapsTheFocusAndGivesItBack) {
+  OpenBoard();
+  Press({Right, Right});
+  Open("Ask", R"(<Use template="Kit/Dialog"><Use template="Kit/Button" name="No" at="-200 0"/>
+                 <Use template="Kit/Button" name="Yes" at="200 0" first="true"/></Use>)");
+  EXPECT_EQ(Focused(), "Yes");
+  Press({Left, Left, Down});
+  EXPECT_EQ(Focused(), "No");
+
+  Open("Must", R"(<Use template="Kit/Dialog" close="false"><Use template="Kit/Button" name="Ok"/></Use>)");
+  Press({Escape});
+  EXPECT_EQ(layer->Groups().size(), 3u) << "the back key must not reach the dialog below";
+  layer->Back();
+  RunFor(0.2);
+  Press({Escape});
+  EXPECT_EQ(layer->Groups().size(), 1u);
+  EXPECT_EQ(Focused(), "C");
+}
+
+TEST_F(FocusTest, AButtonHiddenBeforeItRegistersDoesNotStopTheFocusForGood) {
+  OpenBoard(R"(active="false")");
+  Open("Ask", R"(<Use template="Kit/Dialog"/>)");
+  Named("B")->SetActive(true);
+  Named("B")->SetActive(false);
+  Press({Escape});
+  EXPECT_EQ(Focused(), "A");
+}
+
+TEST_F(FocusTest, AHigherPriorityKeepsTheFocusFromLaterViews) {
+  Open("Guide", R"(<Use template="Kit/Dialog" priority="1"/>)");
+  OpenBoard();
+  EXPECT_EQ(Focused(), "Close");
+}
+
+TEST_F(FocusTest, TemplatesCanOverruleTheSearch) {
+  Open("Board", R"(<Object anchor="stretch">
+    <Object name="A" at="-400 0"><FocusItem Up="#D" DisableRight="true"/></Object>
+    <Object name="B" at="-200 0"><FocusItemMulti Downs="#Hidden, #A"/></Object>
+    <Object name="C" at="0 0"><FocusItem/></Object>
+    <Object name="D" at="200 0"><FocusItemWithExcept LeftExcept="#C"/></Object>
+    <Object name="Hidden" active="false"><FocusItem/></Object></Object>)");
+  for (const auto& [key, expected] : {std::pair{Right, "A"}, {Up, "D"}, {Left, "B"}, {Down, "A"}}) {
+    Press({key});
+    EXPECT_EQ(Focused(), expected);
+  }
+}
+
+TEST_F(FocusTest, AHeldConfirmRepeatsUntilAnyRelease) {
+  OpenBoard(R"(hold="true" first="true")");
+  Hold(Return, 0.2);
+  EXPECT_EQ(clicks, 1);
+  Hold(Return, 0.1);
+  RunFor(1);
+  EXPECT_EQ(clicks, 1) << "a release that came too soon neither clicks nor leaves the repeat running";
+  Hold(Return, 1);
+  RunFor(1);
+  EXPECT_NEAR(clicks, 12, 1);
+}
+
+TEST_F(FocusTest, AScrollViewButtonBringsItsEdgeIntoView) {
+  Open("List", R"(<Object size="400 500"><ScrollView/><Object name="Content" anchor="stretch-top" size="0 900">
+    <Repeat each="0, -520" as="y"><Object name="Row$y" anchor="top" at="0 $y" size="400 80">
+      <FocusScrollViewItem/><FocusScrollViewButton/></Object></Repeat></Object></Object>)");
+  Press({Down});
+  RunFor(1);
+  EXPECT_NEAR(The<ScrollView>("List")->Offset().y, 100, 0.5);
+}
+
+}  // namespace
+}  // namespace barricade
