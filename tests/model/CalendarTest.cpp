@@ -1,0 +1,117 @@
+#include "model/AllServices.h"
+#include "model/ModelTest.h"
+
+namespace barricade {
+namespace {
+
+using TimeUtil::OneDay;
+using TimeUtil::OneH;
+
+struct Zone {
+  const char* rule;
+  int64_t hoursEast;
+};
+
+// The game is first started on Wednesday 2025-01-15, local time, in every zone.
+class CalendarTest : public ModelTest, public testing::WithParamInterface<Zone> {
+ protected:
+  void SetUp() override {
+    options.timeZone = GetParam().rule;
+    Restart();
+    StartModel();
+  }
+
+  // The local midnight that begins that day of January.
+  int64_t January(int day) const { return StartTime - (12 + GetParam().hoursEast) * OneH + (day - 15) * OneDay; }
+
+  static void SpendTheDay() {
+    Services::Today().SetValue(TodayType::ShopFreeRefresh, false);
+    Services::Task().AddProgress(TaskType::BreakThrough);
+    Services::Shop().RandomAllCount = 0;
+    Services::OnlineBox().UpgradeAwardIndex();
+  }
+
+  static void ExpectFreshDay(bool fresh) {
+    EXPECT_EQ(Services::Today().GetValue(TodayType::ShopFreeRefresh, true), fresh);
+    EXPECT_EQ(Services::Task().TaskInfoList().front()->Progress == 0, fresh);
+    EXPECT_EQ(Services::Shop().RandomAllCount == MiscConfig::Get().ShopRandomAllCount, fresh);
+    EXPECT_EQ(Services::OnlineBox().AwardIndex == 0, fresh);
+  }
+
+  static int CoinFloor() { return Services::Dungeons().GetDungeonTypeFloor(DungeonsType::Coins); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Zones, CalendarTest, testing::Values(Zone{"UTC0", 0}, Zone{"JST-9", 9}, Zone{"PST8", -8}),
+                         [](const auto& zone) { return std::string(zone.param.rule, 3); });
+
+TEST_P(CalendarTest, TheFirstStartAfterLocalMidnightBeginsANewDayThatAKillCannotUndo) {
+  EXPECT_EQ(TimeUtil::TodayStamp(), January(15));
+  SpendTheDay();
+  ReopenAt(January(16) - 5);
+  ExpectFreshDay(false);
+  RunFor(10);
+  ExpectFreshDay(false);
+
+  Reopen();
+  ExpectFreshDay(true);
+  KillAndReopen();
+  ExpectFreshDay(true);
+}
+
+TEST_P(CalendarTest, SigningRunsOnConsecutiveDaysAndStartsOverAfterAGapOrAFullWeek) {
+  const auto signOn = [this](int day, int hour) {
+    ReopenAt(January(day) + hour * OneH);
+    EXPECT_TRUE(Services::Sign().CheckSign());
+    Services::Sign().SignIn();
+    EXPECT_FALSE(Services::Sign().CheckSign());
+    return Services::Sign().SignedCount;
+  };
+  EXPECT_EQ(signOn(16, 1), 1);
+  EXPECT_EQ(signOn(17, 23), 2);
+  for (int day = 1; day <= 7; ++day) EXPECT_EQ(signOn(18 + day, 1), day);
+  EXPECT_EQ(signOn(26, 1), 1);
+}
+
+TEST_P(CalendarTest, DungeonFloorsStartOverOnMondayUnlessTheLastResetWasThatSunday) {
+  Services::Dungeons().UpDungeonTypeFloor(DungeonsType::Coins);
+  ReopenAt(January(20) - 60);
+  EXPECT_EQ(CoinFloor(), 2);
+  ReopenAt(January(20) + 60);
+  EXPECT_EQ(CoinFloor(), 1);
+  KillAndReopen();
+  EXPECT_EQ(CoinFloor(), 1);
+
+  const int64_t sunday = January(33) + 10 * OneH;
+  ReopenAt(sunday);
+  Services::Dungeons().UpDungeonTypeFloor(DungeonsType::Coins);
+  ReopenAt(sunday + OneDay);
+  EXPECT_EQ(CoinFloor(), 2);
+  ReopenAt(sunday + 8 * OneDay);
+  EXPECT_EQ(CoinFloor(), 1);
+}
+
+TEST_P(CalendarTest, TheFirstSeasonLastsFifteenDaysAndLaterOnesTen) {
+  EXPECT_EQ(Services::Passport().PassportResetTime, January(30));
+  Services::Passport().AddKeysCount(150);
+  Services::Passport().ChangePassPortState(100, false);
+  ReopenAt(January(30) - 3);
+  EXPECT_EQ(Services::Passport().KeysCount, 150);
+
+  Tracked listener;
+  int resets = 0;
+  Services::Passport().OnTimeReset.Subscribe(listener, [&] { ++resets; });
+  RunFor(6);
+  EXPECT_EQ(resets, 1);
+  Services::Passport().AddKeysCount(30);
+  KillAndReopen();
+  EXPECT_EQ(Services::Passport().KeysCount, 30);
+  EXPECT_FALSE(Services::Passport().GetPassPortState(100, false));
+  EXPECT_EQ(Services::Passport().PassportResetTime, January(40));
+
+  ReopenAt(January(43) + OneH);
+  EXPECT_EQ(Services::Passport().KeysCount, 0);
+  EXPECT_EQ(Services::Passport().PassportResetTime, January(53));
+}
+
+}  // namespace
+}  // namespace barricade
