@@ -7,8 +7,11 @@ varying vec4 vColor;
 varying vec2 vUv;
 
 #ifdef VERTEX
+uniform float _Nearer;  // taken off the depth
+
 void main() {
   gl_Position = uViewProjection * WorldPosition();
+  gl_Position.z -= _Nearer * gl_Position.w;
   vec4 color = aColor * aTint;
   vColor = vec4(color.rgb, 1.0 - aExtra.x) * color.a;
   vUv = aUv;
