@@ -23,6 +23,10 @@ bool Decode(const std::string& file, std::vector<int16_t>& samples) {
                         AudioClip::SampleRate) < 0) {
     return false;
   }
+  if (!conversion.needed) {
+    samples.assign(reinterpret_cast<int16_t*>(bytes), reinterpret_cast<int16_t*>(bytes) + size / sizeof(int16_t));
+    return true;
+  }
   samples.resize(size_t{size} * conversion.len_mult / sizeof(int16_t) + 1);
   conversion.buf = reinterpret_cast<Uint8*>(samples.data());
   conversion.len = static_cast<int>(size);

@@ -10,15 +10,13 @@ Mixer& Mixer::Current() { return Global<Mixer>(); }
 
 Mixer::Mixer() {
   Engine::Current().On(Phase::Input).Subscribe(this, &Mixer::Advance);
-  Engine::Current().OnPause.Subscribe(this, [this](bool paused) {
-    gamePaused_ = paused;
-    ApplyPauses();
-  });
+  Engine::Current().OnPause.Subscribe(this, &Mixer::FollowGamePause);
 }
 
 void Mixer::ConnectSpeaker() {
   try {
     if (!speaker_) speaker_.emplace();
+    for (Voice& voice : voices_) Sound(voice);
   } catch (const std::runtime_error& error) {
     Log::Warning("There is no sound device, so the game is silent ({})", error.what());
   }
@@ -43,9 +41,10 @@ void Mixer::SetVolume(const Owner& source, float volume) {
 
 void Mixer::SetPaused(const Owner& source, bool paused) {
   for (Voice& voice : voices_) {
-    if (voice.source == source) voice.paused = paused;
+    if (voice.source != source) continue;
+    voice.paused = paused;
+    if (voice.channel) voice.channel->SetPaused(paused);
   }
-  ApplyPauses();
 }
 
 bool Mixer::IsPlaying(const Owner& source) const {
@@ -75,7 +74,7 @@ bool Mixer::Start(Voice& voice) {
   if (!voice.loop && IsCrowded(*voice.clip)) return false;
   voice.started = true;
   voice.position = 0;
-  if (speaker_) voice.channel.emplace(*voice.clip, voice.loop, voice.volume).SetPaused(gamePaused_);
+  Sound(voice);
   return true;
 }
 
@@ -86,9 +85,19 @@ bool Mixer::IsCrowded(const AudioClip& clip) const {
   return CountSounding(clip) >= MaxIdentical || std::ranges::any_of(voices_, justBegan);
 }
 
-void Mixer::ApplyPauses() {
-  for (Voice& voice : voices_) {
-    if (voice.channel) voice.channel->SetPaused(voice.paused || gamePaused_);
+void Mixer::Sound(Voice& voice) {
+  if (!speaker_ || !voice.started || voice.channel) return;
+  voice.channel.emplace(*voice.clip, voice.loop, voice.volume, voice.position).SetPaused(voice.paused);
+}
+
+// An open device keeps a thread busy even when silent, so a paused game gives it up.
+void Mixer::FollowGamePause(bool paused) {
+  if (paused) {
+    reconnectOnResume_ = HasSpeaker();
+    for (Voice& voice : voices_) voice.channel.reset();
+    speaker_.reset();
+  } else if (reconnectOnResume_) {
+    ConnectSpeaker();
   }
 }
 

@@ -34,7 +34,7 @@ class Mixer : public Tracked {
 
   Mixer();
 
-  // Makes the sounds that start from now on audible. With no sound device it only logs a warning.
+  // Makes the sounds audible. With no sound device it only logs a warning.
   void ConnectSpeaker();
   bool HasSpeaker() const { return speaker_.has_value(); }
 
@@ -53,11 +53,12 @@ class Mixer : public Tracked {
   bool Continue(Voice& voice);
   bool Start(Voice& voice);
   bool IsCrowded(const AudioClip& clip) const;
-  void ApplyPauses();
+  void Sound(Voice& voice);
+  void FollowGamePause(bool paused);
 
   std::optional<Speaker> speaker_;
   std::list<Voice> voices_;
-  bool gamePaused_ = false;
+  bool reconnectOnResume_ = false;
 };
 
 }  // namespace engine

@@ -13,9 +13,20 @@ namespace {
 constexpr int BufferFrames = 1024;
 
 // SDL_mixer only reads the samples, whatever its signature says.
-Mix_Chunk* Wrap(const AudioClip& clip) {
-  return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip.samples.data())),
-                           static_cast<Uint32>(clip.samples.size() * sizeof(int16_t)));
+Mix_Chunk* Wrap(const std::vector<int16_t>& samples) {
+  return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data())),
+                           static_cast<Uint32>(samples.size() * sizeof(int16_t)));
+}
+
+std::vector<int16_t> Rearrange(const AudioClip& clip, bool loop, double from) {
+  const size_t frames = clip.samples.size() / AudioClip::Channels;
+  const auto skipped = Saturate<size_t>(from * AudioClip::SampleRate);
+  if (skipped == 0 || frames == 0) return {};
+  const auto start =
+      clip.samples.begin() + (loop ? skipped % frames : std::min(skipped, frames - 1)) * AudioClip::Channels;
+  std::vector<int16_t> samples(start, clip.samples.end());
+  if (loop) samples.insert(samples.end(), clip.samples.begin(), start);
+  return samples;
 }
 
 }  // namespace
@@ -34,7 +45,9 @@ Speaker::~Speaker() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Speaker::Channel::Channel(const AudioClip& clip, bool loop, float volume) : chunk_(Wrap(clip), Mix_FreeChunk) {
+Speaker::Channel::Channel(const AudioClip& clip, bool loop, float volume, double from)
+    : rearranged_(Rearrange(clip, loop, from)),
+      chunk_(Wrap(rearranged_.empty() ? clip.samples : rearranged_), Mix_FreeChunk) {
   if (Mix_GroupAvailable(-1) < 0) Mix_AllocateChannels(Mix_AllocateChannels(-1) * 2);
   SetVolume(volume);
   index_ = Mix_PlayChannel(-1, chunk_.get(), loop ? -1 : 0);

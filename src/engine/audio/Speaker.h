@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
@@ -14,7 +15,8 @@ class Speaker {
   // One clip on its way out. It falls silent when dropped, which must be before the clip and the speaker go.
   class Channel {
    public:
-    Channel(const AudioClip& clip, bool loop, float volume);
+    // `from` is the second of the clip to begin at.
+    Channel(const AudioClip& clip, bool loop, float volume, double from);
 
     // False once the clip has ended.
     bool IsBusy() const;
@@ -22,6 +24,8 @@ class Speaker {
     void SetPaused(bool paused);
 
    private:
+    // SDL_mixer plays only from the start, so a late beginning needs the samples rearranged.
+    std::vector<int16_t> rearranged_;
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk_;
     int index_;
   };

@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int SmallestSide = 180;
 // The title bar and a margin take the rest.
 constexpr float DesktopShare = 0.94f;
-constexpr std::chrono::milliseconds HiddenPollInterval(100);
+constexpr std::chrono::milliseconds HiddenPollInterval(250);
 
 [[noreturn]] void RefuseWithoutDisplay() {
   throw std::runtime_error(

@@ -70,21 +70,28 @@ TEST_F(AudioSourceTest, PlaysOnSilentlyWithoutADevice) {
   EXPECT_TRUE(source->IsPlaying());
 }
 
-TEST_F(AudioSourceTest, ReachesTheDeviceAtItsVolume) {
+TEST_F(AudioSourceTest, ReachesTheDeviceAtItsVolumeAndGoesOnWhereAPauseLeftIt) {
   const std::filesystem::path recording = folder.Path() / "sound.raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
   Mixer::Current().ConnectSpeaker();
-  clip = Resources::Require<AudioClip>("Audio/click");
+  // Loud for ten seconds, then briefly quieter. Only the second opening of the device is recorded.
+  auto steps = std::make_shared<AudioClip>();
+  steps->samples.resize(AudioClip::SampleRate * AudioClip::Channels * 10, 20000);
+  steps->samples.resize(steps->samples.size() + 10000, 8000);
   source->SetVolume(0.5f);
-  source->PlayOneShot(clip);
+  source->PlayOneShot(steps);
+  RunFor(10.05);
+  engine->SetPaused(true);
+  EXPECT_FALSE(Mixer::Current().HasSpeaker());
+  engine->SetPaused(false);
   for (; source->IsPlaying(); Step()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   Restart();
 
   const std::string bytes = ReadFile(recording);
   const std::span heard(reinterpret_cast<const int16_t*>(bytes.data()), bytes.size() / 2);
   ASSERT_FALSE(heard.empty());
-  EXPECT_NEAR(std::ranges::max(heard), std::ranges::max(clip->samples) / 2, 2);
+  EXPECT_NEAR(std::ranges::max(heard), 4000, 2);
 }
 
 }  // namespace
