@@ -46,10 +46,22 @@ void AddFloor() {
   floor->color = Color::Hex(0x5a5a70);
 }
 
-void PlayClip(SceneObject& object, const std::string& name) {
-  for (const Ref<Animator>& animator : object.GetAllInChildren<Animator>()) {
-    if (animator->clips && animator->clips->FindClip(name)) animator->Play(name);
+// Also raises the flags that lead to the clip, or the animator would leave it at once.
+void HoldClip(Animator& animator, const std::string& name) {
+  const std::optional<size_t> clip = animator.clips ? animator.clips->FindClip(name) : std::nullopt;
+  if (!clip) return;
+  animator.Play(name);
+  for (const AnimationTransition& transition : animator.clips->Transitions()) {
+    if (transition.to != *clip) continue;
+    for (const AnimationCondition& condition : transition.conditions) {
+      const AnimationParameter& parameter = animator.clips->Parameters()[condition.parameter];
+      if (parameter.type == ParameterType::Bool) animator.SetBool(parameter.name, condition.above);
+    }
   }
+}
+
+void PlayClip(SceneObject& object, const std::string& name) {
+  for (const Ref<Animator>& animator : object.GetAllInChildren<Animator>()) HoldClip(*animator, name);
   for (const Ref<BakedMeshRenderer>& renderer : object.GetAllInChildren<BakedMeshRenderer>()) {
     PropertyBlock range;
     for (const BakedClip& clip : renderer->BakedClips()) {

@@ -121,7 +121,10 @@ void Animator::SendEvents(double from, double to) {
   const AnimationClip& clip = CurrentClip();
   for (const AnimationEvent& event : clip.events) {
     const double due = event.time + (clip.loop ? std::ceil(from - event.time) : 0);
-    if (due >= from && due < to && IsAlive()) Object().SendMessage(event.method);
+    if (due < from || due >= to) continue;
+    for (Ref<SceneObject> object = Object(); object; object = object ? object->Parent() : nullptr) {
+      object->SendMessage(event.method);
+    }
   }
 }
 

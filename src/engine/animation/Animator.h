@@ -14,7 +14,7 @@ struct AnimatorState {
 };
 
 // Deactivating its object returns it to the first clip and the initial parameters, as a pooled object needs.
-// A clip's events call the methods of their name on the components of this object.
+// A clip's events call the methods of their name on the components of this object and of its ancestors.
 class Animator : public Component {
  public:
   static void Describe(Type<Animator>& type);
