@@ -68,6 +68,22 @@ TEST_F(ScrollerTest, TheKeysRunThroughTheWholeListBeforeLeavingIt) {
   EXPECT_EQ(Focused(), "Below");
 }
 
+TEST_F(ScrollerTest, SidewaysListsFollowTheFocusToo) {
+  const std::string cell = R"(<Use template="Kit/Button" name="Cell" size="200"><NumberCell/></Use>)";
+  Define("Strip", R"(<Use template="Kit/Grid" name="Strip" horizontal="true" size="700 240">)" + cell + "</Use>");
+  Define("Row", R"(<Use template="Kit/List" name="Row" horizontal="true" size="700 240"><Repeat count="12" as="i">
+                   <Use template="Kit/Button" name="$i" size="200"/></Repeat></Use>)");
+  for (const std::string list : {"Strip", "Row"}) {
+    layer->Back();
+    layer->Overlay({list});
+    if (const Ref<SimpleScroller> grid = The<SimpleScroller>(list)) grid->SetDatas(numbers);
+    RunFor(0.4);
+    for (int step = 0; step < 6; ++step) Press({Key::Right});
+    EXPECT_EQ(Focused(), "6") << list;
+    EXPECT_NEAR(PixelOf("6").x, PixelOf(list).x, 1) << list;
+  }
+}
+
 TEST_F(ScrollerTest, ShowsTheCallersOwnList) {
   numbers[0] = -7;
   scroller->Refresh();
