@@ -1,0 +1,35 @@
+// Loads and saves the modules that live below the UI root rather than among the game's services.
+#pragma once
+
+#include <vector>
+
+#include "core/util/Singleton.h"
+
+namespace barricade {
+
+class IMod {
+ public:
+  virtual ~IMod() = default;
+
+  virtual void Load() = 0;
+  virtual void Save() = 0;
+};
+
+// The modules are components of its children.
+class ModController : public Singleton<ModController> {
+ public:
+  // From then on they are saved every two minutes, on pause and on quit. The game's services must be loaded.
+  void LoadAllMod();
+  // Does nothing before they are loaded.
+  void SaveAllMod();
+
+ private:
+  void OnCreate() override;
+  void OnAppPause(bool paused) override;
+  void OnAppQuit() override { SaveAllMod(); }
+
+  std::vector<Ref<IMod>> _mods;
+  bool _isLoad = false;
+};
+
+}  // namespace barricade
