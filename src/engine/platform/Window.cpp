@@ -23,7 +23,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int SmallestSide = 180;
 // The title bar and a margin take the rest.
 constexpr float DesktopShare = 0.94f;
-constexpr std::chrono::milliseconds HiddenPollInterval(250);
 
 [[noreturn]] void RefuseWithoutDisplay() {
   throw std::runtime_error(
@@ -70,6 +69,12 @@ void SetIcon(SDL_Window* window, const std::string& path) {
   SDL_SetWindowIcon(window, surface.get());
 }
 
+// Returns in time to notice a quit signal. With a pad plugged in, SDL's own wait would poll every millisecond.
+void Idle() {
+  if (SDL_NumJoysticks() > 0) return std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  SDL_WaitEventTimeout(nullptr, 1000);
+}
+
 // One engine's stay in a window.
 class FrameLoop : public Tracked {
  public:
@@ -81,7 +86,7 @@ class FrameLoop : public Tracked {
   void Run() {
     for (HandleEvents(); !engine_.QuitRequested(); HandleEvents()) {
       FollowVisibility();
-      engine_.IsPaused() ? std::this_thread::sleep_for(HiddenPollInterval) : ShowFrame();
+      engine_.IsPaused() ? Idle() : ShowFrame();
     }
   }
 
