@@ -1,0 +1,89 @@
+// The guide layer, and the tutorial's state: a chain of guide types, each a fixed number of steps. A step is the view
+// "Plot/<type><step>". Only the type is saved.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "model/Types.h"
+#include "ui/stack/UIMod.h"
+
+namespace barricade {
+
+class DarkHole;
+class HeroInfo;
+
+// A call for a step that is not the current one does nothing, so screens make theirs unconditionally. All waits are
+// in real seconds, with input blocked.
+class ModPlot : public SingleUIMod<ModPlot> {
+ public:
+  using Action = std::function<void()>;
+
+  static constexpr int TargetUpgradeCount = 5;
+  static constexpr float GuideWait = 0.3f;
+  // In place of a step: whichever is current.
+  static constexpr int AnyStep = -1;
+
+  static void Describe(Type<ModPlot>& type);
+  static int GuideStepCount(GuideType type);
+  // The squad of the opening battle, which is in nobody's bag.
+  static std::vector<std::shared_ptr<HeroInfo>> GetGuideHero();
+
+  // Takes over the saved guide, moved to a point from which it can go on.
+  void SetGuideType();
+  void CheckGuideOnLoad();
+
+  // Shows the current step.
+  void StartGuide(float wait = GuideWait);
+  // The same, if it is this one.
+  bool CheckGuide(GuideType type, int step = AnyStep, float wait = GuideWait);
+  // Ends the current step if it is this one. Showing the next is up to the caller.
+  bool HideGuide(GuideType type, int step = AnyStep);
+  bool InGuide(GuideType type, int step = AnyStep) const;
+  bool InGuides(std::initializer_list<GuideType> types) const;
+  GuideType CurrentType() const { return _guideType; }
+  int CurrentStep() const { return _guideStep; }
+  // Does nothing for a type of the tutorial proper.
+  void StartLevelReward(GuideType type);
+
+  void ShowBlock();
+  void ShowBlock(Action onDone, float duration);
+  void HideBlock();
+
+  void DestroyGuideHero();
+
+  Ref<DarkHole> darkHole;
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  void RegisterEvent();
+  void RemoveEvent();
+  void ResetStepOnload();
+  void StartOpeningBattle();
+  void MaxLevelChange();
+  void RebirthDone();
+
+  Routine Begin(float wait);
+  Routine BlockFor(float duration, Action onDone);
+  void PrepareType();
+  void OpenStep();
+  void EndType();
+
+  std::vector<std::shared_ptr<HeroInfo>> _heroInfos;
+  GuideType _guideType = GuideType::None;
+  int _guideStep = 1;
+  // The next step waits until the screen is free.
+  bool _needWaitDialog = false;
+  // Runs when the type ends.
+  Action _afterAction;
+  // Runs when the next step opens.
+  Action _beforeAction;
+  std::shared_ptr<UIGroup> stepView_;
+  std::shared_ptr<UIGroup> block_;
+};
+
+}  // namespace barricade
