@@ -1,0 +1,34 @@
+// Shows a list of rewards, and credits them as it opens: callers do not.
+#pragma once
+
+#include <vector>
+
+#include "model/economy/Item.h"
+#include "ui/stack/UIBehaviour.h"
+
+namespace engine {
+class CanvasGroup;
+}
+
+namespace barricade {
+
+class ItemIcon;
+
+class GetItemDialog : public UIBehaviour {
+ public:
+  static void Describe(Type<GetItemDialog>& type);
+  static void Show(const std::vector<Item>& items);
+
+  void OnUIShowArgs(const std::vector<Item>& items);
+
+ private:
+  void PlayEntry();
+  void AddIcon(const Item& item, float height);
+
+  Ref<SceneObject> label;
+  Ref<CanvasGroup> canvasGroup;
+  Ref<SceneObject> layoutParent;
+  Ref<ItemIcon> template_;
+};
+
+}  // namespace barricade
