@@ -102,7 +102,7 @@ void WritePreview(const PreviewOptions& options) {
   Engine engine({.dataDir = folder.path, .seed = 1, .virtualStart = 0});
   Screen::SetSize(options.size[0], options.size[1]);
   const OffscreenContext context;
-  FrameRenderer renderer;
+  FrameRenderer renderer(Smoothing::Always);
   if (!options.ownCamera) AddCamera(options);
   if (!options.ownCamera && !options.noFloor) AddFloor();
   AddTemplates(options);

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <thread>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Lighting.h"
@@ -9,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/gl/Painter.h"
 #include "engine/render/gl/RenderTarget.h"
+#include "engine/render/model/Shapes.h"
 
 namespace engine {
 namespace {
@@ -16,6 +19,16 @@ namespace {
 constexpr int Samples = 4;
 // Shaders' clocks wrap, because a float cannot count the frames of a long game.
 constexpr double ClockPeriod = 3600;
+
+// What one core of a software renderer smooths in a battle's frame while keeping to 60 of them a second.
+constexpr double SmoothPixelsPerCore = 80'000;
+
+double MostSmoothPixels(Smoothing smoothing) {
+  const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const bool isSoftware = driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
+  if (!isSoftware || smoothing == Smoothing::Always) return std::numeric_limits<double>::infinity();
+  return SmoothPixelsPerCore * std::thread::hardware_concurrency();
+}
 
 void Clear(Color color) {
   glClearColor(color.r, color.g, color.b, 1);
@@ -26,6 +39,8 @@ void Clear(Color color) {
 
 class FrameRenderer::Pipeline {
  public:
+  explicit Pipeline(Smoothing smoothing) : mostSmoothPixels_(MostSmoothPixels(smoothing)) {}
+
   // Drivers finish compiling only at a shader's first use on each kind of target, which would be felt in the game.
   void WarmUp() {
     std::vector<Material> materials;
@@ -34,9 +49,14 @@ class FrameRenderer::Pipeline {
     atlas.filter = TextureFilter::Mipmapped;
     QuadList quad;
     quad.Add({}, axis::Right, axis::Up, {});
+    const Mesh box(shapes::Box(Vec3(4), 0));
     list_.Begin(nullptr);
-    for (const Material& material : materials) list_.Add(TriangleBatch{quad.vertices, quad.indices, &atlas, &material});
+    for (const Material& material : materials) {
+      list_.Add(TriangleBatch{quad.vertices, quad.indices, &atlas, &material});
+      list_.Add(MeshDraw{&box, &material});
+    }
     for (RenderTarget* target : {&smooth_, &frame}) {
+      if (target == &smooth_ && !CanSmooth()) continue;
       Bind(*target);
       painter_.Paint(list_, environment_, stats_);
     }
@@ -66,8 +86,10 @@ class FrameRenderer::Pipeline {
  private:
   static void Bind(RenderTarget& target) { target.Bind(Screen::Width(), Screen::Height()); }
 
+  bool CanSmooth() const { return Screen::Size().x * Screen::Size().y <= mostSmoothPixels_; }
+
   void DrawBackground(const Camera* camera) {
-    const bool isSmooth = camera && camera->antiAliasing;
+    const bool isSmooth = camera && camera->antiAliasing && CanSmooth();
     Bind(frame);
     if (isSmooth) Bind(smooth_);
     Clear(camera ? camera->backgroundColor : colors::Black);
@@ -96,6 +118,7 @@ class FrameRenderer::Pipeline {
     painter_.Paint(list_, environment_, stats_);
   }
 
+  double mostSmoothPixels_;
   RenderTarget smooth_{Samples};
   Painter painter_;
   DrawList list_;
@@ -103,7 +126,9 @@ class FrameRenderer::Pipeline {
   FrameStats stats_;
 };
 
-FrameRenderer::FrameRenderer() : pipeline_(std::make_unique<Pipeline>()) { pipeline_->WarmUp(); }
+FrameRenderer::FrameRenderer(Smoothing smoothing) : pipeline_(std::make_unique<Pipeline>(smoothing)) {
+  pipeline_->WarmUp();
+}
 
 FrameRenderer::~FrameRenderer() = default;
 

@@ -12,12 +12,15 @@ struct FrameStats {
   int triangles = 0;
 };
 
+// Without a GPU, smoothing edges doubles the cost of a frame, which is too much on few cores or in a large window.
+enum class Smoothing { IfAffordable, Always };
+
 // Make it after the Engine and the context, and let it go before them. The context needs no depth buffer and must
 // not be multisampled: the frame is drawn off screen at the size of `Screen`, then copied.
 class FrameRenderer {
  public:
   // Compiles every shader. Throws, naming the file, when one is damaged.
-  FrameRenderer();
+  explicit FrameRenderer(Smoothing smoothing = Smoothing::IfAffordable);
   ~FrameRenderer();
 
   // Draws every camera by its depth, then the overlay. Nothing in the scene changes, so frames may be left undrawn.
