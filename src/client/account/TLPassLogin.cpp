@@ -10,6 +10,7 @@
 #include "core/security/PlayerPrefsAES.h"
 #include "engine/platform/Device.h"
 #include "engine/text/Encoding.h"
+#include "generated/text/Account.h"
 
 namespace barricade {
 namespace {
@@ -56,13 +57,13 @@ JObject Accept(const JObject& data) {
 std::optional<JObject> RequestCallback(const std::string& error, const WebRequest& response) {
   if (!error.empty()) {
     Trace("RequestCallback: " + error);
-    ClientPorts::Get().ShowTip(LocalizedUtil::T("GAMECLIENT_TLPASSLOGIN_REQUESTCALLBACK_1"));
+    ClientPorts::Get().ShowTip(LocalizedUtil::T(LString::GAMECLIENT_TLPASSLOGIN_REQUESTCALLBACK_1));
     return std::nullopt;
   }
   const JObject reply = JObject::OptParse(response.Text());
   Trace("OnLogin: " + WithoutData(reply));
   if (Succeeded(reply)) return Accept(reply["data"].OptObject());
-  ClientPorts::Get().ShowTip(reply["msg"].OptString(LocalizedUtil::T("GAMECLIENT_TLPASSLOGIN_REQUESTCALLBACK")));
+  ClientPorts::Get().ShowTip(reply["msg"].OptString(LocalizedUtil::T(LString::GAMECLIENT_TLPASSLOGIN_REQUESTCALLBACK)));
   return std::nullopt;
 }
 

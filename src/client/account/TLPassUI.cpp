@@ -8,6 +8,7 @@
 #include "engine/toolkit/Image.h"
 #include "engine/toolkit/InputField.h"
 #include "engine/toolkit/Text.h"
+#include "generated/text/Account.h"
 #include "ui/stack/ShowArgs.h"
 #include "ui/stack/UIMod.h"
 #include "ui/widgets/QRGenerator.h"
@@ -26,18 +27,18 @@ bool MayLinkToPages() {
 // Each of the three answers with what to tell the player, or with nothing when the input will do.
 
 std::optional<std::string> LoginFault(const std::string& username, const std::string& password) {
-  if (username.empty()) return LocalizedUtil::T("UI_TLPASSUI_DOLOGIN");
-  if (password.empty()) return LocalizedUtil::T("UI_TLPASSUI_DOLOGIN_1");
+  if (username.empty()) return LocalizedUtil::T(LString::UI_TLPASSUI_DOLOGIN);
+  if (password.empty()) return LocalizedUtil::T(LString::UI_TLPASSUI_DOLOGIN_1);
   return std::nullopt;
 }
 
 std::optional<std::string> RegisterFault(const std::string& username, const std::string& password,
                                          const std::string& repeated) {
   if (auto fault = LoginFault(username, password)) return fault;
-  if (repeated.empty()) return LocalizedUtil::T("UI_TLPASSUI_DOREGISTER");
-  if (!AccountRules::IsUsername(username)) return LocalizedUtil::T("UI_TLPASSUI_DOREGISTER_1");
-  if (!AccountRules::IsPassword(password)) return LocalizedUtil::T("UI_TLPASSUI_DOREGISTER_2");
-  if (password != repeated) return LocalizedUtil::T("UI_TLPASSUI_DOREGISTER_3");
+  if (repeated.empty()) return LocalizedUtil::T(LString::UI_TLPASSUI_DOREGISTER);
+  if (!AccountRules::IsUsername(username)) return LocalizedUtil::T(LString::UI_TLPASSUI_DOREGISTER_1);
+  if (!AccountRules::IsPassword(password)) return LocalizedUtil::T(LString::UI_TLPASSUI_DOREGISTER_2);
+  if (password != repeated) return LocalizedUtil::T(LString::UI_TLPASSUI_DOREGISTER_3);
   return std::nullopt;
 }
 

@@ -46,6 +46,8 @@ class FocusManager : public Component {
   const FocusContainer* LastFocusContainer();
   // What the first focus is picked from.
   FocusItems LastFocusItems();
+  // What the back key would click now, if anything.
+  Ref<FocusCancelItem> BackTarget();
 
   Event<> OnLoseFocus;
   Event<Ref<FocusItem>> OnGetFocus;
@@ -67,7 +69,6 @@ class FocusManager : public Component {
   void InitFocus();
   void WireKeys();
   void Move(FocusDirType dir);
-  Ref<FocusCancelItem> BackTarget();
 
   Routine UpdateList();
   void OnUpdateList() { _needUpdate = CanUpdate; }

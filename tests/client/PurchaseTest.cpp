@@ -1,0 +1,120 @@
+#include "ClientTest.h"
+#include "client/native/NativeModule.h"
+#include "client/purchase/IAPModule.h"
+#include "core/localization/Localization.h"
+#include "engine/assets/Resources.h"
+
+namespace barricade {
+namespace {
+
+constexpr const char* OneProduct =
+    R"([{"id":1,"name":"Pack","payload":[{"diamond":5}],"info":{},"usPrice":0.5,"cnPrice":3,"googlePlayID":"pack","order":1}])";
+
+class Purchase : public DesktopClientTest {
+ protected:
+  Purchase() { StartOnDesktop(); }
+
+  void OrderFirstProduct(bool isOnline = false) {
+    const auto onGoods = [this](const std::optional<JArray>& goods) {
+      outcome = goods ? goods->ToString() : "failed";
+      for (const JToken& item : goods.value_or(JArray())) ports->diamonds += item["diamond"].AsInt();
+    };
+    client->IAP->GetProductList().at(0)->Consumable(onGoods, isOnline);
+    RunFor(0.5);
+  }
+
+  int DiamondsGrantedAtNextStart() {
+    RestartAfterKill();
+    StartOnDesktop();
+    return ports->savedDiamonds;
+  }
+
+  std::string outcome;
+};
+
+TEST_F(Purchase, PaidGoodsAreDeliveredOnceAndSaved) {
+  EXPECT_EQ(client->IAP->GetProductList().at(0)->LocalPrice(), "$0.99");
+  OrderFirstProduct();
+  Tap("PurchaseSheet.Pay");
+  EXPECT_EQ(outcome, R"([{"diamond":60}])");
+  EXPECT_EQ(ports->savedDiamonds, 60);
+  EXPECT_EQ(DiamondsGrantedAtNextStart(), 0);
+}
+
+TEST_F(Purchase, ACancelledOrderIsNeverDelivered) {
+  OrderFirstProduct();
+  Tap("PurchaseSheet.Cancel");
+  EXPECT_EQ(outcome, "failed");
+  EXPECT_EQ(DiamondsGrantedAtNextStart(), 0);
+}
+
+TEST_F(Purchase, APaymentThatCannotBeReportedFails) {
+  OrderFirstProduct();
+  server.reset();
+  Tap("PurchaseSheet.Pay");
+  EXPECT_EQ(outcome, "failed");
+}
+
+TEST_F(Purchase, PaidButUndeliveredOrdersArriveAtTheNextStart) {
+  for (int order = 0; order < 2; ++order) {
+    OrderFirstProduct(true);
+    Press(Key::Return);
+    EXPECT_EQ(outcome, "[]");
+  }
+  EXPECT_EQ(DiamondsGrantedAtNextStart(), 120);
+  EXPECT_EQ(DiamondsGrantedAtNextStart(), 0);
+}
+
+TEST_F(Purchase, APaymentAcrossARestartOfTheClientIsStillGranted) {
+  OrderFirstProduct();
+  Resources::Provide("Menu.xml", "<Scene/>");
+  client->RestartGame();
+  Step(3);
+  StartClient();
+  Tap("PurchaseSheet.Pay");
+  EXPECT_EQ(outcome, "");
+  EXPECT_EQ(ports->savedDiamonds, 60);
+}
+
+using Store = ScriptedClientTest;
+
+TEST_F(Store, OfflineProductsNeedNoPlatform) {
+  Resources::Provide("OfflineIAP.json", OneProduct);
+  StartClient();
+  const auto product = client->IAP->GetProductList().at(0);
+  EXPECT_EQ(product->LocalPrice(), "$0.5");
+  Localization::SetLanguage(LanguageEnum::zh);
+  EXPECT_EQ(product->LocalPrice(), "￥3");
+  host->Raise("IAP.Update", R"({"pack":"1 zł"})");
+  EXPECT_EQ(product->LocalPrice(), "1 zł");
+
+  std::optional<JArray> goods;
+  product->Consumable([&](const auto& bought) { goods = bought; });
+  const HostArgs order = host->CallsOf("order").at(0);
+  EXPECT_EQ(std::get<std::string>(order[0]), R"({"id":1,"name":"Pack","storeID":"pack","uid":"platform-id",)"
+                                             R"("usPrice":0.5,"cnPrice":3.0,"count":1,"desc":"","type":0})");
+  host->Answer(order[1], "{}");
+  Step();
+  EXPECT_EQ(goods.value().ToString(), R"([{"diamond":5}])");
+}
+
+TEST_F(Store, RepliesOfTheWrongShapeSellAndGrantNothing) {
+  ServeOnly(fmt::format(R"({{"P":{}}})", OneProduct));
+  StartClient();
+  const auto product = client->IAP->GetProductList().at(0);
+  for (const char* reply : {R"({"P":[7,{"id":"x"},{"payload":[3,{}],"count":2}]})", R"({"P":{}})", R"({"E":"no"})", "",
+                            R"({"P":[{"payload":[{"diamond":1}],"count":2000000000}]})"}) {
+    ServeOnly(reply);
+    bool failed = false;
+    product->Consumable([&](const auto& goods) { failed = !goods; });
+    client->IAP->Ready();
+    Step(5);
+    EXPECT_TRUE(failed) << reply;
+    EXPECT_TRUE(client->IAP->Products.empty()) << reply;
+  }
+  EXPECT_TRUE(host->CallsOf("order").empty());
+  EXPECT_EQ(ports->diamonds, 0);
+}
+
+}  // namespace
+}  // namespace barricade
