@@ -5,10 +5,9 @@
 #include "drive/Hands.h"
 #include "drive/Monkey.h"
 #include "drive/State.h"
+#include "drive/gallery/Gallery.h"
 #include "engine/base/Strings.h"
-#include "engine/render/FrameRenderer.h"
 #include "engine/render/Screen.h"
-#include "engine/storage/Files.h"
 
 namespace barricade {
 namespace {
@@ -103,10 +102,16 @@ JObject StateCommand(Driver& driver, const Operands& operands) {
 }
 
 JObject ShotCommand(Driver& driver, const Operands& operands) {
-  const std::filesystem::path file = std::filesystem::absolute(operands.Text());
-  driver.Renderer().Draw();
-  ReplaceFile(file, driver.Renderer().ReadBack().EncodePng());
+  driver.SaveScreenshot(std::filesystem::absolute(operands.Text()));
   return {};
+}
+
+JObject GalleryCommand(Driver& driver, const Operands& operands) {
+  constexpr std::string_view Only = " only ";
+  const std::string text = operands.Text();
+  const size_t only = text.rfind(Only);
+  const std::string prefix = only == std::string::npos ? "" : text.substr(only + Only.size());
+  return ShootGallery(driver, std::filesystem::absolute(text.substr(0, only)), prefix);
 }
 
 JObject BenchCommand(Driver& driver, const Operands& operands) {
@@ -129,6 +134,7 @@ constexpr Command Commands[] = {
     {"monkey", "monkey COUNT", MonkeyCommand},
     {"state", "state", StateCommand},
     {"shot", "shot FILE", ShotCommand},
+    {"gallery", "gallery DIR [only PREFIX]", GalleryCommand},
     {"bench", "bench SECONDS", BenchCommand},
 };
 

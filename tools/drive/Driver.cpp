@@ -5,6 +5,7 @@
 #include "engine/platform/QuitSignals.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/OffscreenContext.h"
+#include "engine/storage/Files.h"
 #include "engine/text/Encoding.h"
 
 namespace barricade {
@@ -53,6 +54,11 @@ void Driver::Restart(Ending ending, double secondsAway) {
   Begin();
 }
 
+void Driver::RestartIn(const std::filesystem::path& dataDir) {
+  options_.engine.dataDir = dataDir;
+  Restart();
+}
+
 int Driver::Finish() {
   End(Ending::Quit);
   return failed_ || ErrorCount() > 0 ? 1 : 0;
@@ -61,6 +67,11 @@ int Driver::Finish() {
 FrameRenderer& Driver::Renderer() {
   if (!graphics_) graphics_ = std::make_unique<Graphics>();
   return graphics_->renderer;
+}
+
+void Driver::SaveScreenshot(const std::filesystem::path& file) {
+  Renderer().Draw();
+  ReplaceFile(file, Renderer().ReadBack().EncodePng());
 }
 
 int Driver::ErrorCount() const { return errorCount_ + Log::ErrorCount(); }

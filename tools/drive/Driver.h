@@ -1,6 +1,7 @@
 // The game without a window, on a virtual clock, run by lines of text.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,12 +34,15 @@ class Driver {
   // Ends the game, as a quit or as a kill would, and starts it again on the same folder that many seconds later.
   enum class Ending { Quit, Kill };
   void Restart(Ending ending = Ending::Quit, double secondsAway = 0);
+  // Quits the game, and starts it on another data folder.
+  void RestartIn(const std::filesystem::path& dataDir);
 
   // Quits the game and drops its engine. The exit code is not 0 if a command failed or an error was logged.
   int Finish();
 
   // Made on first use: until then the game needs no graphics at all.
   FrameRenderer& Renderer();
+  void SaveScreenshot(const std::filesystem::path& file);
 
   // Over all restarts. Errors that are taken no longer count.
   int ErrorCount() const;
