@@ -76,6 +76,22 @@ TEST_F(DrawingTest, MeshesHideEachOtherByDepthAndShareOneCall) {
   EXPECT_EQ(stats.triangles, 24);
 }
 
+TEST_F(DrawingTest, ShadowsFallAlongTheLightAndGetNoDarkerWhereTheyOverlap) {
+  camera->Object().SetPosition({0, 10, 0});
+  camera->Object().SetEuler({90, 0, 0});
+  camera->backgroundColor = colors::White;
+  Build(R"(<Object rotation="45 90 0"><Light/></Object>)");
+  for (const char* position : {"-3 4 0", "-3 4 1"}) {
+    Build(fmt::format(R"(<Object position="{}"><MeshRenderer model="Box"/><GroundShadow/></Object>)", position));
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    Draw();
+    EXPECT_LT(At(1, -0.5f).r, 0.9f);
+    EXPECT_EQ(At(1, 0.5f), At(1, -0.5f));
+    EXPECT_EQ(At(4, 0), colors::White);
+  }
+}
+
 TEST_F(DrawingTest, CamerasDrawTheirLayersInOrderOfDepth) {
   AddBox("0 0 0", "#f00");
   AddBox("1 0 5", "#0f0")->layer = 5;

@@ -1,0 +1,34 @@
+// The battlefields and the templates that play on them.
+#include "battle/BattleTest.h"
+#include "battle/stage/PoolManager.h"
+#include "battle/stage/SceneView.h"
+#include "engine/render/Screen.h"
+
+namespace barricade {
+namespace {
+
+using StageTest = BattleTest;
+
+TEST_F(StageTest, EveryPrefabLoads) {
+  const std::filesystem::path data = Engine::Current().ShippedDir();
+  for (const std::filesystem::path& file : std::filesystem::recursive_directory_iterator(data / "Prefabs")) {
+    if (file.extension() != ".xml") continue;
+    EXPECT_NO_THROW(LoadPrefab(file.lexically_relative(data).replace_extension())) << file;
+  }
+}
+
+TEST_F(StageTest, TheFightStaysBetweenTheBarsOnAnyScreen) {
+  const Vec3 corners[] = {{-13, 0, -4.5f}, {-13, 0, 4.5f}, {11, 0, -4.5f}, {11, 0, 4.5f}};
+  const Rect betweenTheBars{{0.03f, 0.15f}, {0.94f, 0.73f}};
+  Battle().StartGame(1);
+  for (const auto& [width, height] : {std::pair{540, 960}, {1440, 3200}, {1536, 2048}, {1280, 720}}) {
+    Screen::SetSize(width, height);
+    for (Vec3 corner : corners) {
+      const Vec2 shown = SceneView::Current().viewCamera->WorldToViewportPoint(corner);
+      EXPECT_TRUE(betweenTheBars.Contains(shown)) << width << "x" << height << ": " << shown.x << " " << shown.y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace barricade
