@@ -24,13 +24,10 @@ bool IsUsername(std::string_view text) {
 }
 
 HttpServer::Handler Enveloped(std::function<JObject(const WebForm&)> post) {
-  return [post = std::move(post)](const ServerRequest& request) {
-    try {
-      return JsonReply({{"code", 0}, {"msg", "OK"}, {"data", post(WebForm::Decode(request.body))}});
-    } catch (const Refusal& refusal) {
-      return JsonReply({{"code", 1}, {"msg", refusal.what()}});
-    }
+  const auto answer = [post = std::move(post)](const ServerRequest& request) {
+    return JObject{{"code", 0}, {"msg", "OK"}, {"data", post(WebForm::Decode(request.body))}};
   };
+  return JsonHandler(answer, {{"code", 1}}, "msg");
 }
 
 }  // namespace

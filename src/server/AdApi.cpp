@@ -8,13 +8,10 @@ constexpr int ViewAdType = 2;
 constexpr const char* PicturePath = "/ads/picture.png";
 
 HttpServer::Handler Enveloped(std::function<JObject(const WebForm&, const std::string& origin)> post) {
-  return [post = std::move(post)](const ServerRequest& request) {
-    try {
-      return JsonReply({{"code", 1}, {"data", post(WebForm::Decode(request.body), request.origin)}});
-    } catch (const Refusal& refusal) {
-      return JsonReply({{"code", 0}, {"msg", refusal.what()}});
-    }
+  const auto answer = [post = std::move(post)](const ServerRequest& request) {
+    return JObject{{"code", 1}, {"data", post(WebForm::Decode(request.body), request.origin)}};
   };
+  return JsonHandler(answer, {{"code", 0}}, "msg");
 }
 
 }  // namespace

@@ -28,13 +28,10 @@ JObject PayloadOf(const ServerRequest& request) {
 }
 
 HttpServer::Handler Enveloped(Call call) {
-  return [call = std::move(call)](const ServerRequest& request) {
-    try {
-      return JsonReply({{"P", call(PayloadOf(request), request)}});
-    } catch (const Refusal& refusal) {
-      return JsonReply({{"E", refusal.what()}});
-    }
+  const auto answer = [call = std::move(call)](const ServerRequest& request) {
+    return JObject{{"P", call(PayloadOf(request), request)}};
   };
+  return JsonHandler(answer, JObject(), "E");
 }
 
 }  // namespace

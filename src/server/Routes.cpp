@@ -26,6 +26,18 @@ ServerReply Routes::Answer(const ServerRequest& request) const {
 
 ServerReply JsonReply(const JObject& body) { return {200, "application/json", body.ToString()}; }
 
+HttpServer::Handler JsonHandler(std::function<JObject(const ServerRequest&)> answer, JObject refused,
+                                std::string reasonKey) {
+  return [answer = std::move(answer), refused = std::move(refused),
+          reasonKey = std::move(reasonKey)](const ServerRequest& request) {
+    try {
+      return JsonReply(answer(request));
+    } catch (const Refusal& refusal) {
+      return JsonReply(refused.Copy().Merge({{reasonKey, refusal.what()}}));
+    }
+  };
+}
+
 std::string RequireText(const WebForm& form, std::string_view name) { return Checked(form.Find(name), name); }
 
 std::string RequireText(const JObject& payload, std::string_view name) {

@@ -34,6 +34,9 @@ class Routes {
 inline constexpr const char* HtmlType = "text/html; charset=utf-8";
 
 ServerReply JsonReply(const JObject& body);
+// Replies with what `answer` gives. After a Refusal it replies with `refused` and the reason under `reasonKey`.
+HttpServer::Handler JsonHandler(std::function<JObject(const ServerRequest&)> answer, JObject refused,
+                                std::string reasonKey);
 
 // Both throw a Refusal when the text is missing, empty or too long for a name or an id.
 std::string RequireText(const WebForm& form, std::string_view name);

@@ -2,11 +2,13 @@
 
 #include "client/account/TLPassUI.h"
 #include "client/host/Client.h"
+#include "client/host/Defines.h"
 #include "client/native/NativeModule.h"
 
 namespace barricade {
 
 void LoginModule::Init(std::function<void()> cb) {
+  client_.Native->RegisterEvent(Defines::LogoutEvent, this, [this](const auto&) { DoLogout(); });
   // A device that once logged in keeps using the account service.
   if (!TLPassLogin::Username().empty()) client_.Config.UseTarlo = true;
   if (!client_.Config.UseTarlo) return cb();

@@ -17,6 +17,8 @@ class LoginModule : public BaseModule {
 
   void Login(bool isAuto, LoginCallback cb);
   void Logout();
+  // The host has logged its player out. Progress belongs to the device, so nothing has to be undone.
+  void DoLogout() {}
   void OpenUserCenter();
 
   // From the host's start-up answer, or from the automatic login.

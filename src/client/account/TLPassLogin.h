@@ -19,6 +19,8 @@ class TLPassLogin {
   static constexpr const char* TLPASS_USERNAME = "TLPass_Username";
   static constexpr const char* TLPASS_PASSWORD = "TLPass_Password";
   static constexpr const char* TLPASS_USERAGREE = "TLPass_UserAgree";
+  // Reserved: the preferences may hold it.
+  static constexpr const char* TLPASS_APPID = "TLPass_AppID";
   static constexpr const char* LoginTip = "本游戏适合年满6周岁以上的用户使用，请合理控制游戏时间";
 
   static void SetAppID(const std::string& appID);

@@ -35,7 +35,7 @@ void AnalytcsModule::Init(std::function<void()> cb) {
   cb();
 }
 
-void AnalytcsModule::Event(const std::string& id, std::span<const StatParam> param) {
+void AnalytcsModule::Event(const std::string& id, std::string_view /*label*/, std::span<const StatParam> param) {
   HostMap map;
   for (const auto& [key, value] : param) map.emplace_back(key, value);
   NativeModule::ReportEvent(id, map);

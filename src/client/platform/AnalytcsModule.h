@@ -15,7 +15,8 @@ class AnalytcsModule : public BaseModule {
 
   void Init(std::function<void()> cb) override;
 
-  void Event(const std::string& id, std::span<const StatParam> param);
+  // The host has no place for `label`.
+  void Event(const std::string& id, std::string_view label, std::span<const StatParam> param);
   void SetAccount(const std::string& id, const std::string& name);
   void SetValid();
 };

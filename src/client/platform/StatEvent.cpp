@@ -7,7 +7,7 @@ namespace barricade {
 
 void StatEvent::Trigger(std::initializer_list<StatParam> param) const {
   const Ref<Client> client = Client::Ins();
-  if (client && client->Analytcs) client->Analytcs->Event(std::string(_id), param);
+  if (client && client->Analytcs) client->Analytcs->Event(std::string(_id), {}, param);
 }
 
 }  // namespace barricade

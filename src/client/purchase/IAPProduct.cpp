@@ -26,7 +26,9 @@ void CollectFromPlatform(const GoodsCallback& callback) {
     if (!goods) return callback(std::nullopt);
     // A restart took the buyer's view with it.
     if (!iap) return IAPModule::UpdateResults(goods);
-    iap->UpdateProducts([callback, goods, iap] { iap ? Deliver(callback, *goods) : IAPModule::UpdateResults(goods); });
+    // Before the products are fetched again: a quit while waiting for them must not lose the goods.
+    Deliver(callback, *goods);
+    if (iap) iap->UpdateProducts(nullptr);
   });
 }
 

@@ -49,10 +49,16 @@ Ref<TweenRotation> TweenRotation::Begin(SceneObject& go, float duration, Quat ro
   return Aim(tween, start, end);
 }
 
-void TweenScale::Describe(Type<TweenScale>& type) { type.Base<ValueTweener>(); }
+void TweenScale::Describe(Type<TweenScale>& type) {
+  type.Base<ValueTweener>().Field("updateTable", &TweenScale::updateTable);
+}
 
 Ref<TweenScale> TweenScale::Begin(SceneObject& go, float duration, Vec3 scale) {
   return BeginFromCurrent<TweenScale>(go, duration, scale);
+}
+
+void TweenLength::Describe(Type<TweenLength>& type) {
+  type.Base<ValueTweener>().Field("updateTable", &TweenLength::updateTable);
 }
 
 int TweenLength::value() const { return Saturate(Object().Get<AnchoredRect>()->SizeDelta()[axis_]); }
@@ -64,13 +70,13 @@ void TweenLength::SetValue(int length) {
   rect->SetSizeDelta(size);
 }
 
-void TweenWidth::Describe(Type<TweenWidth>& type) { type.Base<ValueTweener>(); }
+void TweenWidth::Describe(Type<TweenWidth>& type) { type.Base<TweenLength>(); }
 
 Ref<TweenWidth> TweenWidth::Begin(AnchoredRect& rect, float duration, int width) {
   return BeginFromCurrent<TweenWidth>(rect.Object(), duration, width);
 }
 
-void TweenHeight::Describe(Type<TweenHeight>& type) { type.Base<ValueTweener>(); }
+void TweenHeight::Describe(Type<TweenHeight>& type) { type.Base<TweenLength>(); }
 
 Ref<TweenHeight> TweenHeight::Begin(AnchoredRect& rect, float duration, int height) {
   return BeginFromCurrent<TweenHeight>(rect.Object(), duration, height);

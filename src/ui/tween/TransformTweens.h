@@ -56,6 +56,9 @@ class TweenScale : public ValueTweener<Vec3> {
   Vec3 value() const override { return Object().LocalScale(); }
   void SetValue(Vec3 scale) override { Object().SetLocalScale(scale); }
 
+  // Kept with template data, without effect.
+  bool updateTable = false;
+
  private:
   void OnSample(float factor, bool /*isFinished*/) override { SetValue(OpenBlend(from, to, factor)); }
 };
@@ -63,8 +66,13 @@ class TweenScale : public ValueTweener<Vec3> {
 // One side of a widget's size delta, in whole units.
 class TweenLength : public ValueTweener<int> {
  public:
+  static void Describe(Type<TweenLength>& type);
+
   int value() const override;
   void SetValue(int length) override;
+
+  // Kept with template data, without effect.
+  bool updateTable = false;
 
  protected:
   explicit TweenLength(int axis) : ValueTweener(100), axis_(axis) {}

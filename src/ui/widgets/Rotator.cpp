@@ -22,10 +22,11 @@ void Rotator::OnUpdate() {
   Turn(steps);
 }
 
-// The same as adding to the Euler angles, without reading them back, which would stall a pitch at 90 degrees.
 void Rotator::Turn(int steps) {
-  const Vec3 turn = Vec3(x, y, z) * static_cast<float>(steps);
-  Object().SetLocalRotation(FromEuler({0, turn.y, 0}) * Object().LocalRotation() * FromEuler({turn.x, 0, turn.z}));
+  if (Object().LocalRotation() != rotation_) angles_ = Object().LocalEuler();
+  angles_ = glm::mod(angles_ + Vec3(x, y, z) * static_cast<float>(steps), 360.0f);
+  Object().SetLocalEuler(angles_);
+  rotation_ = Object().LocalRotation();
 }
 
 }  // namespace barricade

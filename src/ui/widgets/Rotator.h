@@ -22,6 +22,9 @@ class Rotator : public Component {
   void Turn(int steps);
 
   float sinceStep_ = 0;
+  // The angles last set and the rotation they gave. Reading angles back would stall a pitch at 90 degrees.
+  Vec3 angles_{0, 0, 0};
+  Quat rotation_ = NoRotation;
 };
 
 }  // namespace barricade
