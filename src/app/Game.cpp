@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/ports/GamePorts.h"
 #include "client/host/BuildSettings.h"
 #include "core/resources/ResManager.h"
 #include "desktop/DesktopHost.h"
@@ -19,6 +20,7 @@ Game::Game(const Options& options) : engine_(options.engine) {
   ResManager::Ins();
   // A save that cannot be opened stops the start here, with its reason.
   Global<Preferences>();
+  GamePorts::Connect();
   ConnectClient(options);
 }
 

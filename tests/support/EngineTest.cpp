@@ -6,6 +6,14 @@
 #include "engine/assets/Template.h"
 
 namespace engine {
+namespace {
+
+// The kit takes these two from the shell, which the tests of the layers below it do not link.
+void LeaveOutShellParts() {
+  for (const char* part : {"Kit/ClickSound.xml", "Kit/Opening.xml"}) Resources::Provide(part, "<Template/>");
+}
+
+}  // namespace
 
 TempFolder::TempFolder() {
   std::string pattern = std::filesystem::temp_directory_path() / "barricade-XXXXXX";
@@ -21,6 +29,7 @@ TempFolder::~TempFolder() {
 EngineTest::EngineTest() : options{.dataDir = folder.Path(), .seed = 1, .virtualStart = StartTime, .timeZone = "UTC"} {
   Log::SetThreshold(Log::Level::Warning);
   engine.emplace(options);
+  LeaveOutShellParts();
 }
 
 EngineTest::~EngineTest() {
@@ -38,6 +47,7 @@ void EngineTest::RestartAfterKill() {
   engine.reset();
   ExpectNoErrors();
   engine.emplace(options);
+  LeaveOutShellParts();
 }
 
 void EngineTest::Step(int frames) {

@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include "drive/Commands.h"
+#include "drive/State.h"
 #include "engine/platform/FatalError.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/render/FrameRenderer.h"
@@ -83,6 +84,7 @@ std::vector<std::string> Driver::TakeErrors() {
 }
 
 void Driver::Begin() {
+  WatchDefeats();
   start_(game_.emplace(options_));
   Global<SignalWatch>();
   Engine::Current().Step();

@@ -3,10 +3,20 @@
 #include "drive/Hands.h"
 #include "engine/scene/World.h"
 #include "engine/toolkit/ScreenSurvey.h"
+#include "battle/flow/GameManager.h"
+#include "model/economy/CommonService.h"
+#include "model/heroes/PackageService.h"
+#include "model/progress/PlotService.h"
+#include "model/services/Services.h"
+#include "shell/guide/ModPlot.h"
 #include "ui/stack/UIStack.h"
 
 namespace barricade {
 namespace {
+
+struct Defeats : Tracked {
+  int count = 0;
+};
 
 // Bottom first, layer by layer in the order of the scene.
 JArray OpenViews() {
@@ -29,15 +39,44 @@ int CountActive(const SceneObject& object, std::string_view tag) {
   return count;
 }
 
+JObject Items() {
+  const JObject items;
+  for (const ItemType type : EnumValues<ItemType>()) {
+    if (type != ItemType::Coin) items.Add(EnumName(type), Services::Common().GetItemAmount(type));
+  }
+  return items;
+}
+
+// The guide layer also knows of the guides that are never saved.
+GuideType CurrentGuide() { return ModPlot::Ins() ? ModPlot::Ins()->CurrentType() : Services::Plot().CurrentGuide; }
+
+void AddProgress(const JObject& state) {
+  const CommonService& common = Services::Common();
+  state.Add("guide", EnumName(CurrentGuide()));
+  state.Add("level", common.ChallengeLevel());
+  state.Add("maxLevel", common.MaxLevel());
+  state.Add("coins", ToString(common.Coin));
+  state.Add("items", Items());
+  state.Add("heroes", Services::Package().NowHeroCount());
+  state.Add("defeats", Global<Defeats>().count);
+}
+
 }  // namespace
 
+void WatchDefeats() {
+  Defeats& defeats = Global<Defeats>();
+  GameManager::OnAreaFail().Subscribe(defeats, [&defeats](int /*level*/) { ++defeats.count; });
+}
+
 JObject DescribeState() {
-  return {
+  const JObject state{
       {"views", OpenViews()},
       {"buttons", JArray::From(hands::ReachableButtons(), &hands::ReachableButton::name)},
       {"texts", JArray::From(VisibleTexts(), &Text::PlainText)},
       {"zombies", CountZombies()},
   };
+  if (Services::IsLoaded()) AddProgress(state);
+  return state;
 }
 
 int CountZombies() {

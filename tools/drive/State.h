@@ -6,6 +6,8 @@
 namespace barricade {
 
 JObject DescribeState();
+// Starts the count of the running game's lost battles, which is part of its state.
+void WatchDefeats();
 
 int CountZombies();
 

@@ -45,6 +45,7 @@ class ModMenu : public SingleUIMod<ModMenu>, public IUpdateListener {
   void StartClient();
   void StartGame();
 
+  Ref<SceneObject> focusPointer;
   Patch hasPatch = Patch::None;
 };
 

@@ -1,0 +1,79 @@
+#include "app/ports/GamePorts.h"
+
+#include "battle/BattleModelPorts.h"
+#include "model/economy/Item.h"
+#include "model/services/Services.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/common/CommonTip.h"
+#include "shell/common/WaitTip.h"
+#include "shell/layers/LoadingBoard.h"
+#include "shell/layers/ModMenu.h"
+#include "shell/layers/UIHUD.h"
+#include "shell/mainboard/GameResult.h"
+#include "shell/mainboard/MainBoard.h"
+
+namespace barricade {
+
+void GamePorts::Connect() {
+  const auto ports = std::make_shared<WithBattle<GamePorts>>();
+  ClientPorts::Install(ports);
+  ModelPorts::Install(ports);
+  BattlePorts::Install(ports);
+  ShellPorts::Install(ports);
+}
+
+Ref<UIMod> GamePorts::MenuLayer() { return ModMenu::Ins(); }
+
+Event<>& GamePorts::OnLoadingFinish() { return LoadingBoard::OnFinish(); }
+
+void GamePorts::ShowTip(const std::string& text) { CommonTip::Show(text); }
+
+void GamePorts::ShowWaitTip(float autoHide) { WaitTip::Show(autoHide); }
+
+void GamePorts::HideWaitTip() { WaitTip::Hide(); }
+
+void GamePorts::GrantDiamonds(int amount) {
+  // A purchase left over from the last run arrives while the client is still starting.
+  Services::LoadServices();
+  const Item diamonds(ItemType::Diamond, amount);
+  diamonds.GetThis();
+  CommonTip::Show(diamonds.GetTip());
+}
+
+void GamePorts::SaveProgress() { Services::SaveServices(); }
+
+void GamePorts::PauseMusic() {
+  if (const Ref<AudioManager> audio = AudioManager::Ins()) audio->PauseMusic();
+}
+
+void GamePorts::UnPauseMusic() {
+  if (const Ref<AudioManager> audio = AudioManager::Ins()) audio->UnPauseMusic();
+}
+
+void GamePorts::PlaySfx(const std::string& clipPath) { barricade::PlaySfx(clipPath); }
+
+float GamePorts::SfxVolume() { return AudioManager::Ins()->sfxPlayer->Vol(); }
+
+Camera& GamePorts::UiCamera() { return *UIHUD::Ins()->UiCamera; }
+
+SceneObject& GamePorts::Hud() { return UIHUD::Ins()->Object(); }
+
+void GamePorts::EnableUICamera(bool enable) {
+  if (const Ref<UIHUD> hud = UIHUD::Ins()) hud->EnableUICamera(enable);
+}
+
+Vec3 GamePorts::ButtonPosition(FunctionButton button) {
+  const Ref<MainBoard> board = MainBoard::Ins();
+  if (!board) return Vec3(0);
+  return (button == FunctionButton::World ? board->world : board->doubleAttack)->Position();
+}
+
+void GamePorts::ShowResult(ShowType type) {
+  if (const Ref<MainBoard> board = MainBoard::Ins()) board->GameResult->Show(type);
+}
+
+void GamePorts::ShowDeadTip(bool isShow) {
+  if (const Ref<MainBoard> board = MainBoard::Ins()) board->ShowDeadTip(isShow);
+}
+
+}  // namespace barricade

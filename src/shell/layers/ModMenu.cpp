@@ -1,0 +1,176 @@
+#include "shell/layers/ModMenu.h"
+
+#include "client/host/Client.h"
+#include "client/host/Defines.h"
+#include "client/native/NativeModule.h"
+#include "core/localization/LResources.h"
+#include "core/localization/LocalizedDict.h"
+#include "core/localization/TextFontReassign.h"
+#include "core/security/CipherError.h"
+#include "core/security/PlayerPrefsAES.h"
+#include "core/update/UpdateManager.h"
+#include "core/util/Timer.h"
+#include "engine/platform/FatalError.h"
+#include "engine/reflect/Type.h"
+#include "engine/toolkit/text/Font.h"
+#include "model/Ports.h"
+#include "model/economy/CommonService.h"
+#include "model/economy/SignService.h"
+#include "model/services/AdService.h"
+#include "model/services/Services.h"
+#include "model/services/TimeUtil.h"
+#include "shell/layers/LoadingBoard.h"
+#include "shell/layers/ModController.h"
+#include "shell/mainboard/MainBoard.h"
+#include "ui/focus/FocusManager.h"
+
+namespace barricade {
+
+namespace {
+
+constexpr int64_t UpdateCheckInterval = 3 * TimeUtil::OneH + 1;
+
+// What outlives a restart.
+struct UpdateHistory {
+  // 0 until a check has passed.
+  int64_t passUpdateTime = 0;
+};
+
+LanguageEnum StoredLanguage() {
+  try {
+    return ParseEnum<LanguageEnum>(ToLower(PlayerPrefsAES::GetString("lang"))).value_or(LanguageEnum::unkonwn);
+  } catch (const CipherError&) {
+    return LanguageEnum::unkonwn;
+  }
+}
+
+LanguageEnum ChooseLanguage() {
+  if (const LanguageEnum stored = StoredLanguage(); stored != LanguageEnum::unkonwn) return stored;
+  const LanguageEnum system = Localization::SystemLang();
+  return system == LanguageEnum::zh || system == LanguageEnum::zht ? system : LanguageEnum::en;
+}
+
+// A start that went on after a failure could save a new game over the player's.
+void RunOrEndTheGame(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    ReportFatalError(error.what());
+  }
+}
+
+// After a restart the services still hold the progress, but what they set going has ended with the scene and the
+// client. Time away is not looked at again: the player never left.
+void ResumeServices(Owner owner) {
+  Services::Ad().OnInterConfig();
+  Services::Ad().Start();
+  // Their own hooks are still waiting if the restart came during the first load.
+  if (Event<>& hooks = LoadingBoard::OnFinish(); !hooks.HasListeners()) {
+    hooks.Subscribe(owner, [] { ModelPorts::Get().StartGame(Services::Common().ChallengeLevel()); });
+    hooks.Subscribe(owner, [] { Services::Sign().CheckSignDialog(); });
+  }
+  ModelPorts::Get().SetGuideType();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ModMenu);
+
+void ModMenu::Describe(Type<ModMenu>& type) { type.Base<UIMod>().Field("focusPointer", &ModMenu::focusPointer); }
+
+void ModMenu::UseLanguage(LanguageEnum language) {
+  Localization::Init(language);
+  LocalizedDict& texts = LocalizedDict::Ins();
+  texts.UnLoad();
+  texts.Load("ScriptText");
+  texts.Load("UIPrefabText");
+  SetFontReassign(language);
+}
+
+void ModMenu::SetFontReassign(LanguageEnum lang) {
+  // The display font lacks these languages' letters. No font stands for the built-in one.
+  const auto avoidDisplayFont = [](const std::string& path) {
+    return path.find("hanyi") == std::string::npos ? LResources::Load<Font>(path) : nullptr;
+  };
+  TextFontReassign::onFontReq() = nullptr;
+  if (lang == LanguageEnum::vi || lang == LanguageEnum::zht) TextFontReassign::onFontReq() = avoidDisplayFont;
+}
+
+bool ModMenu::IsDialogShow() const { return !Pages.empty() && Pages.back()->groups.size() > 1; }
+
+void ModMenu::CheckUpdateIfNeed() {
+  if (TimeUtil::Timestamp() - Global<UpdateHistory>().passUpdateTime < UpdateCheckInterval) return;
+  const JObject customData{{"appId", Defines::ZUNO_GAME_CENTER_APPID()},
+                           {"pkgType", NativeModule::GetPkgType()},
+                           {"udid", NativeModule::GetDeviceID()}};
+  UpdateManager::Ins()->CheckUpdate(Client::Ins()->Config.CheckUpdateURL, customData, this);
+}
+
+void ModMenu::RestartIfUpdate() {
+  if (hasPatch != Patch::Verified) return;
+  // Closed rather than just destroyed, since some views pay their reward as they close.
+  BackTo(nullptr);
+  Client::Ins()->RestartGame();
+  hasPatch = Patch::None;
+}
+
+void ModMenu::OnPassUpdate() {
+  Global<UpdateHistory>().passUpdateTime = TimeUtil::Timestamp();
+  if (hasPatch == Patch::Downloading) hasPatch = Patch::Verified;
+  RestartIfUpdate();
+}
+
+void ModMenu::OnFindMainUpdate(const std::string& /*info*/) { UpdateManager::Ins()->GoToMainUpdate(); }
+
+void ModMenu::OnFindPatchUpdate(const std::string& info, float size) {
+  Log::Info("Find patch: {}, {}", info, size);
+  hasPatch = Patch::Downloading;
+  UpdateManager::Ins()->GotoPatchUpdate();
+}
+
+void ModMenu::OnError(const std::string& error) { Log::Error("热更新出错: {}", error); }
+
+void ModMenu::OnCreate() {
+  SingleUIMod<ModMenu>::OnCreate();
+  // Queued dialogs also wait out a restart or a change of language, when there is no board to open them over.
+  Timer::SetDialogTest([] { return !Ins() || !MainBoard::Ins() || Ins()->IsDialogShow(); });
+}
+
+void ModMenu::OnStart() {
+  RunOrEndTheGame([this] { StartClient(); });
+}
+
+void ModMenu::OnAppPause(bool paused) {
+  if (!paused && Global<UpdateHistory>().passUpdateTime != 0 && Client::IsInited()) CheckUpdateIfNeed();
+}
+
+void ModMenu::OnDestroy() {
+  SingleUIMod<ModMenu>::OnDestroy();
+  LocalizedDict::Ins().UnLoad();
+}
+
+void ModMenu::StartClient() {
+  UseLanguage(ChooseLanguage());
+  const Ref<Client> client = Client::Create();
+  UpdateManager::Ins()->Init(client->Config.VersionCode);
+  if (client->Config.TVMode) {
+    FocusManager::Ins()->SetEnable(true);
+    focusPointer->SetActive(true);
+  }
+  client->Init([self = Ref<ModMenu>(this)] { RunOrEndTheGame([&] { self->StartGame(); }); });
+}
+
+void ModMenu::StartGame() {
+  CheckUpdateIfNeed();
+  if (Services::IsLoaded()) {
+    ResumeServices(this);
+  } else {
+    Services::LoadServices();
+  }
+  ModController::Ins()->LoadAllMod();
+  // Without either there is nothing to play, so a damaged one should show now.
+  for (const char* essential : {"Game", "UI/MainBoard"}) RequireTemplate(essential);
+  LoadingBoard::Show("Game", nullptr, MainBoard::Show);
+}
+
+}  // namespace barricade
