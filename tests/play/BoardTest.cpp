@@ -17,7 +17,7 @@ void FinishTutorial() {
   ModelPorts::Get().SetGuideType();
   Services::Sign().SignIn();
   for (const RoleType role : {RoleType::Warrior, RoleType::Mage}) {
-    Services::Team().AnyNoHeroPlace()->SetHero(Services::Package().AddHeroByRandom(role, DrawCardType::S));
+    Services::Package().AddHeroByRandom(role, DrawCardType::S)->SetTeam(*Services::Team().AnyNoHeroPlace(), true);
   }
 }
 

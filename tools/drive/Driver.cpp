@@ -84,8 +84,9 @@ std::vector<std::string> Driver::TakeErrors() {
 }
 
 void Driver::Begin() {
+  game_.emplace(options_);
   WatchDefeats();
-  start_(game_.emplace(options_));
+  start_(*game_);
   Global<SignalWatch>();
   Engine::Current().Step();
 }

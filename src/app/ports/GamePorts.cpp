@@ -33,8 +33,6 @@ void GamePorts::ShowWaitTip(float autoHide) { WaitTip::Show(autoHide); }
 void GamePorts::HideWaitTip() { WaitTip::Hide(); }
 
 void GamePorts::GrantDiamonds(int amount) {
-  // A purchase left over from the last run arrives while the client is still starting.
-  Services::LoadServices();
   const Item diamonds(ItemType::Diamond, amount);
   diamonds.GetThis();
   CommonTip::Show(diamonds.GetTip());
