@@ -1,21 +1,13 @@
 #include "client/Ports.h"
 
-#include "engine/base/Global.h"
+#include "core/util/InstalledPorts.h"
 
 namespace barricade {
-namespace {
 
-std::shared_ptr<ClientPorts>& Installed() { return Global<std::shared_ptr<ClientPorts>>(); }
+void ClientPorts::Install(std::shared_ptr<ClientPorts> ports) { InstalledPorts<ClientPorts>() = std::move(ports); }
 
-}  // namespace
+ClientPorts& ClientPorts::Get() { return RequirePorts<ClientPorts>("client"); }
 
-void ClientPorts::Install(std::shared_ptr<ClientPorts> ports) { Installed() = std::move(ports); }
-
-ClientPorts& ClientPorts::Get() {
-  if (!IsInstalled()) throw std::logic_error("No ClientPorts are installed");
-  return *Installed();
-}
-
-bool ClientPorts::IsInstalled() { return Installed() != nullptr; }
+bool ClientPorts::IsInstalled() { return InstalledPorts<ClientPorts>() != nullptr; }
 
 }  // namespace barricade

@@ -1,20 +1,11 @@
 #include "model/Ports.h"
 
+#include "core/util/InstalledPorts.h"
+
 namespace barricade {
-namespace {
 
-struct InstalledPorts {
-  std::shared_ptr<ModelPorts> ports;
-};
+void ModelPorts::Install(std::shared_ptr<ModelPorts> ports) { InstalledPorts<ModelPorts>() = std::move(ports); }
 
-}  // namespace
-
-void ModelPorts::Install(std::shared_ptr<ModelPorts> ports) { Global<InstalledPorts>().ports = std::move(ports); }
-
-ModelPorts& ModelPorts::Get() {
-  const std::shared_ptr<ModelPorts>& ports = Global<InstalledPorts>().ports;
-  if (!ports) throw std::logic_error("The model's ports are not installed");
-  return *ports;
-}
+ModelPorts& ModelPorts::Get() { return RequirePorts<ModelPorts>("model"); }
 
 }  // namespace barricade

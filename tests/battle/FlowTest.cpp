@@ -1,6 +1,7 @@
 // Whole battles: areas, defeats, dungeons and the jumps between levels.
 #include "battle/BattleTest.h"
 #include "model/progress/DungeonsService.h"
+#include "model/upgrades/SkillService.h"
 
 namespace barricade {
 namespace {
@@ -101,6 +102,60 @@ TEST_F(FlowTest, TheCamerasComeBackWhenABossIsRemovedInItsEntrance) {
   EXPECT_FALSE(shell->uiCameraOn || Camera::Main());
   Battle().ResetTheArea();
   EXPECT_TRUE(shell->uiCameraOn && Camera::Main());
+}
+
+// One of the things that the screens can do to a running battle.
+void Meddle(const HeroPtr& hero) {
+  GameManager& battle = *GameManager::Ins();
+  TeamService& team = Services::Team();
+  const auto skill = static_cast<SkillType>(Random::Range(1, 5));
+  const std::function<void()> deeds[] = {
+      [&] { battle.ChallengeDungeons(DungeonsType::Coins, Random::Range(0, 2) * 300, Random::Range(8, 12)); },
+      [&] { battle.ResumeTheLevel(); },
+      [&] { battle.ImmediateSetLevel(Random::Range(0, 2) * 300 + Random::Range(8, 12), 1); },
+      [&] { SkillManager::Ins()->UseSkill(Services::Skill().GetSkillInfo(skill).Data); },
+      [&] { SkillManager::Ins()->ClearScreenZombies(); },
+      [&] { BarrierManager::Ins()->InitBarrier(Random::Range(0, 3)); },
+      [&] { team.DeployTeam(Random::Range(0, 2)); },
+      [&] { team.LoadTeam(); },
+      [&] { hero->RemoveTeam(); },
+      [&] { hero->Upgrade(); },
+      [&] {
+        TeamPlaceInfo& place = *team.AllPlace().at(Random::Range(0, 12));
+        if (hero->AtTeam() || place.HaveHero()) return;
+        place.Unlock();
+        hero->SetTeam(place, false);
+      },
+  };
+  deeds[Random::Range(0, static_cast<int>(std::size(deeds)))]();
+}
+
+TEST_F(FlowTest, NoMeddlingLeavesTheBattleStuck) {
+  options.virtualFrameRate = 10;
+  StartAfresh();
+  std::vector<HeroPtr> heroes = Squad(20);
+  for (int id = 1007; id <= 1010; ++id) heroes.push_back(Place(AddHero(id, 20, 1, id + 9000), id - 1001));
+  Battle().StartGame(9);
+  for (int deed = 0; deed < 150; ++deed) {
+    Meddle(Random::Pick(heroes));
+    RunFor(Random::Range(0, 4) == 0 ? Random::Range(0.0f, 15.0f) : Random::Value());
+    ASSERT_LE(Soldiers().size(), 6u);
+    ASSERT_EQ(std::ranges::count_if(heroes, &HeroInfo::IsFight), std::ssize(Soldiers()));
+  }
+
+  // Thunder alone must be enough to move on from wherever that has ended.
+  for (const HeroPtr& hero : heroes) hero->RemoveTeam();
+  Place(heroes[0], Services::Team().CurrentActiveTeam * TeamService::TeamPlaceCount);
+  const auto progress = [] {
+    return Services::Common().ChallengeLevel() + Services::Dungeons().GetDungeonTypeFloor(DungeonsType::Coins);
+  };
+  const int goal = progress() + 3;
+  for (int round = 0; round < 60 && progress() < goal; ++round) {
+    Services::Team().LoadTeam();
+    SkillManager::Ins()->ClearScreenZombies();
+    RunFor(3);
+  }
+  EXPECT_GE(progress(), goal);
 }
 
 TEST_F(FlowTest, ABattleReplaysBySeedAndHardlyDependsOnTheFrameRate) {

@@ -1,6 +1,7 @@
 // Zombies, soldiers, the barrier and the skills, one at a time.
 #include "battle/BattleTest.h"
 #include "battle/skills/SoliderSkill.h"
+#include "battle/stage/SceneView.h"
 #include "battle/units/Bullet.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -90,6 +91,35 @@ TEST_F(UnitsTest, TheBarrierHoldsZombiesUntilItsStrikesAreSpentEvenWhenRootingEn
     Step();
   }
   EXPECT_TRUE(RunUntil([&] { return foremost() > 4; }));
+}
+
+TEST_F(UnitsTest, ABrokenBarrierIsHeardAndLeavesNothingInAViewThatIsLeftAtOnce) {
+  Battle().StartGame(1);
+  const Ref<SceneObject> anchor = SceneView::Current().BarrierPos;
+  BarrierManager::Ins()->InitBarrier(1);
+  EXPECT_TRUE(World::Current().FindFirst<Barrier>()->Hurt(0, 0, 0, 1, true));
+  EXPECT_TRUE(shell->sounds.contains("Audio/BarrierBreak"));
+  RunFor(0.1);
+  Battle().ChallengeDungeons(DungeonsType::Coins, 10, 1);
+  RunFor(3);
+  EXPECT_EQ(anchor->ChildCount(), 0);
+}
+
+TEST_F(UnitsTest, AFenceForgetsItsZombiesWhenItsViewIsLeft) {
+  FaceToughWave();
+  const int level = Battle().LevelArgs;
+  ASSERT_TRUE(RunUntil([] { return Spawner().GetNearZombieToShoot(Vec3(0))->Object().Position().x > -3; }, 20));
+  Use(SkillType::ElectricBarrier);
+  RunFor(0.1);
+  Battle().ChallengeDungeons(DungeonsType::Coins, level + 9, 1);
+  Step();
+  Battle().DungeonTimeEndOrQuit();
+  // The pool has brought the same zombies back, far from the fence.
+  for (const Ref<Zombie>& zombie : Spawner().SurvivalZombies()) zombie->PutZombieToShootList();
+  for (const Ref<Solider>& solider : Soldiers()) solider->Fire(false);
+  const int before = TotalHp();
+  RunFor(1);
+  EXPECT_EQ(TotalHp(), before);
 }
 
 TEST_F(UnitsTest, AStatRefreshMovesTheCurrentHpWithTheMaximum) {

@@ -19,6 +19,8 @@ class ElectricBarrierChild : public Component, public ContactListener {
   void SendDamage();
 
  private:
+  // A zone in a view that has been left hears of no exits.
+  void OnDisable() override { Zombies.clear(); }
   void OnUpdate() override;
   void OnTriggerEnter(SceneObject& other) override;
   void OnTriggerExit(SceneObject& other) override;

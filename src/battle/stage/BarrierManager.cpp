@@ -1,5 +1,6 @@
 #include "battle/stage/BarrierManager.h"
 
+#include "battle/Ports.h"
 #include "battle/stage/PoolManager.h"
 #include "battle/stage/PrefabsPath.h"
 #include "battle/stage/SceneView.h"
@@ -8,6 +9,11 @@
 #include "model/upgrades/ResearchService.h"
 
 namespace barricade {
+namespace {
+
+constexpr float ExplosionTime = 2;
+
+}  // namespace
 
 REGISTER_COMPONENT(Barrier);
 REGISTER_COMPONENT(BarrierManager);
@@ -16,7 +22,9 @@ bool Barrier::Hurt(int /*damage*/, float /*hitRate*/, float /*critRate*/, float 
   if (isDestorying) return true;
   if (--_remainTimes > 0 && !forceDead) return false;
   isDestorying = true;
-  LoadPrefab(PrefabsPath::GetBarrierExplosion)->Clone(Object().Parent());
+  // Timed from outside: a timer of its own would stop for good if the view were left in the meantime.
+  LoadPrefab(PrefabsPath::GetBarrierExplosion)->Clone(Object().Parent())->DestroyAfter(ExplosionTime);
+  BattlePorts::Get().PlaySfx("Audio/BarrierBreak");
   Object().Destroy();
   return true;
 }

@@ -1,7 +1,7 @@
 #include "model/economy/LevelBoxService.h"
 
 #include "core/security/PlayerPrefsAES.h"
-#include "model/Ports.h"
+#include "model/economy/BoxReward.h"
 #include "model/economy/CommonService.h"
 #include "model/services/Services.h"
 #include "model/upgrades/EquipService.h"
@@ -11,22 +11,6 @@ namespace {
 
 constexpr const char* Table = "LevelBoxData";
 constexpr int BaseLevelsPerBox = 15;
-
-void Grant(ItemType type, int amount) {
-  ModelPorts& ports = ModelPorts::Get();
-  switch (type) {
-    case ItemType::Coin:
-      return ports.AddCoinByTween(Services::Common().CoinsForKills(amount));
-    case ItemType::Diamond:
-      return ports.AddDiamondByTween(amount);
-    case ItemType::IntensifyStone:
-    case ItemType::LowSpar:
-    case ItemType::AdvanceSpar:
-      return ports.ShowGetItemDialog({Item(type, amount)});
-    default:
-      return;
-  }
-}
 
 }  // namespace
 
@@ -55,7 +39,7 @@ const BoxItemData& LevelBoxService::GetCurAwardBoxData() const { return RowAt(le
 
 void LevelBoxService::SendCurReward() {
   const BoxItemData& box = GetCurAwardBoxData();
-  Grant(box.ItemType, Services::Equip().ApplyGain(EquipGainType::LevelTaskReward, box.Val));
+  GrantBoxReward(box.ItemType, Services::Equip().ApplyGain(EquipGainType::LevelTaskReward, box.Val));
   UpgradeAwardIndex();
 }
 

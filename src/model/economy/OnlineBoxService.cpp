@@ -5,7 +5,7 @@
 #include "core/util/Timer.h"
 #include "generated/text/Progress.h"
 #include "model/Ports.h"
-#include "model/economy/CommonService.h"
+#include "model/economy/BoxReward.h"
 #include "model/economy/DoubleAttackService.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
@@ -18,23 +18,22 @@ constexpr const char* Table = "OnlineBoxData";
 constexpr int64_t BaseBoxTime = 300;
 
 void Grant(OnlineBoxAwardType type, int amount) {
-  ModelPorts& ports = ModelPorts::Get();
   switch (type) {
     case OnlineBoxAwardType::Coin:
-      return ports.AddCoinByTween(Services::Common().CoinsForKills(amount));
+      return GrantBoxReward(ItemType::Coin, amount);
     case OnlineBoxAwardType::Diamond:
-      return ports.AddDiamondByTween(amount);
+      return GrantBoxReward(ItemType::Diamond, amount);
     case OnlineBoxAwardType::AutoMerge:
       return;
     case OnlineBoxAwardType::DoublePower:
       Services::DoubleAttack().AddDoubleAttackTime(amount);
-      return ports.ShowTip(LocalizedUtil::T(LString::LUCKYSPINDIALOG_GETREWARD_1, amount));
+      return ModelPorts::Get().ShowTip(LocalizedUtil::T(LString::LUCKYSPINDIALOG_GETREWARD_1, amount));
     case OnlineBoxAwardType::LowSpar:
-      return ports.ShowGetItemDialog({Item(ItemType::LowSpar, amount)});
+      return GrantBoxReward(ItemType::LowSpar, amount);
     case OnlineBoxAwardType::AdvanceSpar:
-      return ports.ShowGetItemDialog({Item(ItemType::AdvanceSpar, amount)});
+      return GrantBoxReward(ItemType::AdvanceSpar, amount);
     case OnlineBoxAwardType::SkillStone:
-      return ports.ShowGetItemDialog({Item(ItemType::IntensifyStone, amount)});
+      return GrantBoxReward(ItemType::IntensifyStone, amount);
   }
 }
 
