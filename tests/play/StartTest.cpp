@@ -1,0 +1,145 @@
+#include "battle/flow/GameManager.h"
+#include "core/localization/Localization.h"
+#include "core/security/MD5Util.h"
+#include "core/security/PlayerPrefsAES.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/Resources.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/FatalError.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "model/economy/CommonService.h"
+#include "model/heroes/TeamService.h"
+#include "model/services/Services.h"
+#include "play/BoardTest.h"
+#include "shell/layers/LoadingBoard.h"
+#include "shell/layers/ModMenu.h"
+#include "shell/mainboard/MainBoard.h"
+
+namespace barricade {
+namespace {
+
+using namespace ::testing;
+
+class StartTest : public BoardTest {
+ protected:
+  void SetUp() override {}
+  void StartGame(Game& game) override {
+    if (beforeStart) beforeStart();
+    game.Start();
+  }
+
+  // The patched toast can be told by its name.
+  void PublishPatch() {
+    const std::string toast = R"(<Object name="Patched"/>)";
+    ReplaceFile(folder.Path() / "server/patches/UI_!_CommonTip", Bundle::Pack({{"CommonTip.xml", toast}}));
+  }
+
+  bool WaitForRestart() {
+    return WaitUntil([before = ModMenu::Ins()] { return !before && MainBoard::Ins(); });
+  }
+
+  void ExpectOneRunningGame() {
+    EXPECT_EQ(UIMod::FindTemplate("UI/CommonTip")->name, "Patched");
+    EXPECT_THAT(World::Current().FindAll<ModMenu>(), SizeIs(1));
+    EXPECT_TRUE(WaitUntil([&] { return State()["zombies"].AsInt() > 0; }));
+    EXPECT_THAT(Services::Team().CurPlaceHero(), AllOf(SizeIs(2), Each(Pointee(Property(&HeroInfo::IsFight, true)))));
+    EXPECT_THAT(Views(), ElementsAre("UI/MainBoard"));
+  }
+
+  void ExpectFatalStart(const std::string& culprit) {
+    EXPECT_THAT(Refused("wait 1"), HasSubstr(culprit));
+    ExpectError(culprit);
+  }
+
+  std::function<void()> beforeStart;
+};
+
+TEST_F(StartTest, TheLoadingBoardClosesItselfAndAFailingHookStopsNoOther) {
+  ASSERT_TRUE(WaitUntil(Services::IsLoaded));
+  EXPECT_THAT(Views(), ElementsAre("UI/LoadingBoard"));
+  const Tracked owner;
+  LoadingBoard::OnFinish().Subscribe(owner, [] { throw std::runtime_error("bad hook"); });
+  bool reached = false;
+  LoadingBoard::OnFinish().Subscribe(owner, [&] { reached = true; });
+  ModMenu::Ins()->Overlay({"UI/AlphaBG"});
+
+  WaitForBoard();
+  EXPECT_TRUE(reached);
+  EXPECT_THAT(Views(), AllOf(Contains("UI/AlphaBG"), Not(Contains("UI/LoadingBoard"))));
+  EXPECT_FALSE(LoadingBoard::OnFinish().HasListeners());
+  ExpectError("bad hook");
+}
+
+TEST_F(StartTest, AStoredLanguageWinsAndAnUntranslatedSystemGetsEnglish) {
+  struct Case {
+    const char* stored;
+    const char* system;
+    LanguageEnum expected;
+  };
+  GetDriver();
+  for (const Case& given : {Case{"", "fr", LanguageEnum::en}, Case{"nonsense", "zh", LanguageEnum::zh},
+                            Case{"EN", "zh", LanguageEnum::en}, Case{"fr", "en", LanguageEnum::fr}}) {
+    beforeStart = [given] {
+      PlayerPrefsAES::SetString("lang", given.stored);
+      Device::Current().language = given.system;
+    };
+    GetDriver().Restart();
+    ASSERT_TRUE(WaitUntil(Services::IsLoaded));
+    EXPECT_EQ(Localization::Language(), given.expected) << given.stored << " on " << given.system;
+  }
+}
+
+TEST_F(StartTest, APatchRestartsTheGameInMidBattleAndNothingIsLost) {
+  OpenBoard();
+  PublishPatch();
+  Do("pause 10");
+  Do("wait 1");
+  ASSERT_NE(UIMod::FindTemplate("UI/CommonTip")->name, "Patched") << "Checked again too soon";
+
+  // The clock moves on without a save, so the progress below exists only in memory.
+  Engine::Current().SkipTime(10801);
+  Services::Common().SetChallengeLevel(3);
+  Services::Common().ChangeItemAmount(ItemType::Diamond, 77);
+  const int diamonds = Diamonds();
+  ModMenu::Ins()->CheckUpdateIfNeed();
+
+  ASSERT_TRUE(WaitForRestart());
+  ExpectOneRunningGame();
+  EXPECT_EQ(Diamonds(), diamonds);
+  EXPECT_EQ(GameManager::Ins()->LevelArgs, 3);
+}
+
+TEST_F(StartTest, APatchThatArrivesWhileLoadingStartsTheBattleOnce) {
+  PublishPatch();
+  const Tracked owner;
+  int starts = 0;
+  beforeStart = [&] { GameManager::OnAreaStart().Subscribe(owner, [&](int) { ++starts; }); };
+  OpenBoard();
+  ExpectOneRunningGame();
+  EXPECT_EQ(starts, 1);
+}
+
+TEST_F(StartTest, ADamagedSaveStopsTheStartAndIsLeftAsItWas) {
+  const std::string entry = MD5Util::GetMD5("CommonInfo");
+  OpenBoard();
+  beforeStart = [&] { Global<Preferences>().SetString(entry, "no cipher text"); };
+  GetDriver().Restart();
+  ExpectFatalStart("CommonInfo");
+
+  beforeStart = nullptr;
+  GetDriver().Restart();
+  ExpectFatalStart("CommonInfo");
+  EXPECT_EQ(Global<Preferences>().GetString(entry), "no cipher text");
+  EXPECT_NE(GetDriver().Finish(), 0);
+}
+
+TEST_F(StartTest, AMalformedTableStopsTheStartAndIsNamed) {
+  beforeStart = [] { Resources::Provide("LevelData.json", "[{"); };
+  ExpectFatalStart("LevelData.json");
+  EXPECT_FALSE(Global<Preferences>().HasKey(MD5Util::GetMD5("CommonInfo")));
+}
+
+}  // namespace
+}  // namespace barricade
