@@ -19,6 +19,7 @@
 #include "model/progress/PlotService.h"
 #include "model/progress/TaskService.h"
 #include "model/services/AdService.h"
+#include "model/services/BeforeSave.h"
 #include "model/services/MiscConfig.h"
 #include "model/services/TodayService.h"
 #include "model/tables/GameService.h"
@@ -96,6 +97,7 @@ void Services::LoadServices() {
 bool Services::IsLoaded() { return !Global<Registry>().ServiceList.empty(); }
 
 void Services::SaveServices() {
+  BeforeSave().Raise();
   for (IService* service : Global<Registry>().ServiceList) service->Save();
 }
 

@@ -16,7 +16,8 @@ class FlyInCounter : public Component {
 
  protected:
   struct Shower {
-    Ref<SceneObject> piece;
+    // The template of one piece.
+    const char* piece;
     Vec3 start;
     Ref<SceneObject> target;
     int bursts;
@@ -34,10 +35,10 @@ class FlyInCounter : public Component {
 
  private:
   Routine Fly(int flight, Shower shower);
+  static void Burst(const Shower& shower);
   void Land(int flight);
   void CreditAll();
 
-  std::string landSound;
   std::map<int, Item> inFlight_;
   int flights_ = 0;
 };

@@ -30,6 +30,8 @@ class NewbieGiftBtn : public Singleton<NewbieGiftBtn> {
   Ref<SceneObject> newbieGiftObj;
   Ref<SceneObject> coinBg;
   Ref<SceneObject> tickBg;
+  // Pictures a gift that is neither coins nor tickets.
+  Ref<Image> itemIcon;
   Ref<SceneObject> x5Obj;
   Ref<SceneObject> x10Obj;
   Ref<SceneObject> progressObj;

@@ -1,0 +1,49 @@
+#include "shell/rewards/GetItemDialog.h"
+
+#include "engine/reflect/Type.h"
+#include "engine/toolkit/Image.h"
+#include "engine/tween/WidgetTweens.h"
+#include "shell/common/Views.h"
+#include "shell/widgets/ItemIcon.h"
+
+namespace barricade {
+
+void GetItemDialog::Describe(Type<GetItemDialog>& type) {
+  type.Base<UIBehaviour>()
+      .Field("label", &GetItemDialog::label)
+      .Field("canvasGroup", &GetItemDialog::canvasGroup)
+      .Field("layoutParent", &GetItemDialog::layoutParent)
+      .Field("template", &GetItemDialog::template_)
+      .Method("OnUIShowArgs", &GetItemDialog::OnUIShowArgs);
+}
+REGISTER_COMPONENT(GetItemDialog);
+
+void GetItemDialog::Show(const std::vector<Item>& items) { OpenDialog<GetItemDialog>(items); }
+
+void GetItemDialog::OnUIShowArgs(const std::vector<Item>& items) {
+  for (const Item& item : items) item.GetThis();
+  PlayEntry();
+  const float height = template_->icon->Frame().Size().y;
+  for (const Item& item : items) AddIcon(item, height);
+  template_->Object().SetActive(false);
+}
+
+void GetItemDialog::PlayEntry() {
+  constexpr float Beat = 0.3f;
+  const auto enter = [](const Tween& tween) {
+    return tween.WithDelay(Beat).WithEase(Ease::OutCubic).InRealTime().From();
+  };
+  enter(tween::Fade(canvasGroup, 0, Beat));
+  enter(tween::LocalMoveX(canvasGroup->Object(), 100, Beat));
+  label->SetActive(false);
+  enter(tween::Scale(label, 1.5f, Beat)).OnStart([label = label] { label->SetActive(true); });
+}
+
+void GetItemDialog::AddIcon(const Item& item, float height) {
+  const Ref<ItemIcon> cell = template_->Object().Clone(layoutParent)->Get<ItemIcon>();
+  cell->SetItem(item);
+  const float scale = height / cell->icon->PreferredHeight();
+  cell->icon->Object().SetLocalScale({scale, scale, 1});
+}
+
+}  // namespace barricade
