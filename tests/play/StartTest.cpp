@@ -103,6 +103,7 @@ TEST_F(StartTest, APatchRestartsTheGameInMidBattleAndNothingIsLost) {
   Services::Common().SetChallengeLevel(3);
   Services::Common().ChangeItemAmount(ItemType::Diamond, 77);
   const int diamonds = Diamonds();
+  Time::SetScale(0);
   ModMenu::Ins()->CheckUpdateIfNeed();
 
   ASSERT_TRUE(WaitForRestart());

@@ -62,6 +62,8 @@ void RunOrEndTheGame(const std::function<void()>& step) {
 // After a restart the services still hold the progress, but what they set going has ended with the scene and the
 // client. Time away is not looked at again: the player never left.
 void ResumeServices(Owner owner) {
+  // A guide step may have had the battle frozen.
+  Time::SetScale(1);
   Services::Ad().OnInterConfig();
   Services::Ad().Start();
   // Their own hooks are still waiting if the restart came during the first load.
