@@ -39,7 +39,7 @@ bool IsUnlocked(int unlockLevel) {
 
 void PayVideoDiamonds() {
   const int diamonds = MiscConfig::Get().AdReward;
-  Item(ItemType::Diamond, diamonds).GetThis();
+  CurrentDiamond::AddDiamondByTween(diamonds);
   Toast(LString::UI_ACHIEVEMENTITEM_GETCLICK, diamonds);
 }
 
@@ -48,8 +48,7 @@ void PayVideoDiamonds() {
 REGISTER_COMPONENT(MainBoard);
 
 void MainBoard::Describe(Type<MainBoard>& type) {
-  type
-      .Field("doubleAttack", &MainBoard::doubleAttack)
+  type.Field("doubleAttack", &MainBoard::doubleAttack)
       .Field("world", &MainBoard::world)
       .Field("crossBtn", &MainBoard::crossBtn)
       .Field("skillBtn", &MainBoard::skillBtn)
@@ -75,8 +74,7 @@ void MainBoard::Describe(Type<MainBoard>& type) {
       .Method("OnExploreClick", &MainBoard::OnExploreClick)
       .Method("OnDoubleAttackClick", &MainBoard::OnDoubleAttackClick)
       .Method("DiamondClick", &MainBoard::DiamondClick)
-      .Method("OnGuideSkillClick", &MainBoard::OnGuideSkillClick)
-;
+      .Method("OnGuideSkillClick", &MainBoard::OnGuideSkillClick);
 }
 
 void MainBoard::Show() { ModMenu::Ins()->Cover({"UI/MainBoard"}); }
@@ -102,7 +100,9 @@ void MainBoard::CheckTeamRedPoint() {
 
 void MainBoard::CheckPackageRedPoint() { packageRedPoint->SetActive(!Services::Package().GetNewSet.empty()); }
 
-void MainBoard::CheckResearchRedPoint(bool show) { shopRedPoint->SetActive(show || Services::Shop().RandomAllCount > 0); }
+void MainBoard::CheckResearchRedPoint(bool show) {
+  shopRedPoint->SetActive(show || Services::Shop().RandomAllCount > 0);
+}
 
 void MainBoard::ChangeGuideSkill(bool show) {
   guideSkillBtn->SetActive(show);
@@ -135,13 +135,9 @@ void MainBoard::OnEquipClick() { ShellPorts::Get().ShowEquipDialog(); }
 
 void MainBoard::OnRebirthBtnClick() { ShellPorts::Get().ShowRebirthDialog(); }
 
-void MainBoard::OnTeamClick() {
-  ShellPorts::Get().ShowTeamDialog();
-}
+void MainBoard::OnTeamClick() { ShellPorts::Get().ShowTeamDialog(); }
 
-void MainBoard::OnResearchClick() {
-  ShellPorts::Get().ShowResearchDialog();
-}
+void MainBoard::OnResearchClick() { ShellPorts::Get().ShowResearchDialog(); }
 
 void MainBoard::OnBreakThroughClick() { ShellPorts::Get().ShowCrossDialog(false); }
 

@@ -1,0 +1,33 @@
+// The main board's widgets at work, and the reward dialogs.
+#include "drive/Hands.h"
+#include "drive/gallery/Gallery.h"
+#include "model/economy/CommonService.h"
+#include "model/economy/LevelBoxService.h"
+#include "model/services/Services.h"
+#include "shell/mainboard/AwardBox.h"
+#include "shell/mainboard/CurrentCoin.h"
+#include "shell/mainboard/CurrentDiamond.h"
+#include "shell/rewards/CoinAwardDialog.h"
+#include "shell/rewards/GetItemDialog.h"
+#include "shell/rewards/GetStarDialog.h"
+
+namespace barricade {
+
+EXHIBIT(HudAtWork) {
+  Services::LevelBoxService().curLevelProgress = LevelBoxService::OneBoxPassLevel();
+  Services::Common().SetChallengeLevel(Services::Common().ChallengeLevel());
+  AwardBox::Show();
+  hands::TapButton("MenuController.OnMenuClick");
+  CurrentCoin::AddCoinByTween(5000, Vec3(0), true);
+  CurrentDiamond::AddDiamondByTween(100);
+}
+
+EXHIBIT(RewardItems) {
+  GetItemDialog::Show({Item::Coins(1234567), {ItemType::Diamond, 150}, {ItemType::DrawTicket, 2}});
+}
+
+EXHIBIT(RewardCoins) { CoinAwardDialog::Show(); }
+
+EXHIBIT(RewardStar) { GetStarDialog::Show(); }
+
+}  // namespace barricade
