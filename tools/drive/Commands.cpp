@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "drive/FrameTiming.h"
+#include "drive/GuideFollower.h"
 #include "drive/Hands.h"
 #include "drive/Monkey.h"
 #include "drive/State.h"
@@ -94,6 +95,13 @@ JObject MonkeyCommand(Driver& driver, const Operands& operands) {
   return {{"restarts", RunMonkey(driver, operands.OnlyAmount<int>())}};
 }
 
+JObject GuideCommand(Driver&, const Operands& operands) {
+  operands.Count(0, 0);
+  if (!AwaitGuide()) throw CommandError("the guide asks for nothing");
+  FollowGuide();
+  return {{"asks", AwaitGuide()}};
+}
+
 JObject StateCommand(Driver& driver, const Operands& operands) {
   operands.Count(0, 0);
   JObject state = DescribeState();
@@ -132,6 +140,7 @@ constexpr Command Commands[] = {
     {"type", "type TEXT", TypeCommand},
     {"pause", "pause SECONDS", PauseCommand},
     {"monkey", "monkey COUNT", MonkeyCommand},
+    {"guide", "guide", GuideCommand},
     {"state", "state", StateCommand},
     {"shot", "shot FILE", ShotCommand},
     {"gallery", "gallery DIR [only PREFIX]", GalleryCommand},

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "model/Types.h"
@@ -35,7 +36,7 @@ class ModPlot : public SingleUIMod<ModPlot> {
   void SetGuideType();
   void CheckGuideOnLoad();
 
-  // Shows the current step.
+  // Shows the current step, in place of any start that is still waiting.
   void StartGuide(float wait = GuideWait);
   // The same, if it is this one.
   bool CheckGuide(GuideType type, int step = AnyStep, float wait = GuideWait);
@@ -53,6 +54,8 @@ class ModPlot : public SingleUIMod<ModPlot> {
   void HideBlock();
 
   void DestroyGuideHero();
+  // Lets the battle go on if it was stopped for a player who took their time.
+  void ReleaseBattle();
 
   Ref<DarkHole> darkHole;
 
@@ -64,14 +67,17 @@ class ModPlot : public SingleUIMod<ModPlot> {
   void RemoveEvent();
   void ResetStepOnload();
   void StartOpeningBattle();
+  void StartBarrierGuideIfDue(float wait);
   void MaxLevelChange();
   void RebirthDone();
 
-  Routine Begin(float wait);
-  Routine BlockFor(float duration, Action onDone);
   void PrepareType();
+  void OpenWhenDue();
   void OpenStep();
+  void CloseStep();
   void EndType();
+  Routine BlockFor(Action onDone, float duration);
+  Routine HoldBattleLater();
 
   std::vector<std::shared_ptr<HeroInfo>> _heroInfos;
   GuideType _guideType = GuideType::None;
@@ -84,6 +90,10 @@ class ModPlot : public SingleUIMod<ModPlot> {
   Action _beforeAction;
   std::shared_ptr<UIGroup> stepView_;
   std::shared_ptr<UIGroup> block_;
+  RoutineHandle blocking_;
+  RoutineHandle patience_;
+  // The time scale to go back to, while the battle is held.
+  std::optional<float> heldScale_;
 };
 
 }  // namespace barricade

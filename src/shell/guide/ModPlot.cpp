@@ -1,0 +1,189 @@
+// Opening and closing the steps. ModPlotTriggers.cpp has what sets a guide off.
+#include "shell/guide/ModPlot.h"
+
+#include <algorithm>
+#include <array>
+
+#include "battle/flow/ZombieSpawnManager.h"
+#include "core/util/Timer.h"
+#include "engine/reflect/Type.h"
+#include "model/progress/PlotService.h"
+#include "model/services/Services.h"
+#include "shell/mainboard/MainBoard.h"
+#include "shell/mainboard/NewbieGiftBtn.h"
+#include "shell/rewards/GetItemDialog.h"
+#include "ui/mesh/DarkHole.h"
+
+namespace barricade {
+namespace {
+
+constexpr std::array StepCounts{4, 2, 4, 3, 4, 3, 2, 4, 0, 6, 4, 6};
+// The tutorial's battle runs fast until the player first shoots.
+constexpr float TutorialSpeed = 2;
+// Real seconds that the battle runs on while a step waits for the player.
+constexpr float Patience = 3;
+// Long enough to watch the newcomer's gift fly in.
+constexpr float AfterShootGuide = 1;
+constexpr int DiamondsPerRewardGuide = 1000;
+
+void Freeze() { Time::SetScale(0); }
+
+void PayLevelReward(GuideType type) {
+  const int milestone = static_cast<int>(type) - static_cast<int>(GuideType::Complete);
+  Time::SetScale(1);
+  GetItemDialog::Show({Item(ItemType::Diamond, milestone * DiamondsPerRewardGuide)});
+}
+
+void ShutGroup(std::shared_ptr<UIGroup>& group) {
+  if (const auto open = std::exchange(group, nullptr)) open->BackThis();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ModPlot);
+
+void ModPlot::Describe(Type<ModPlot>& type) { type.Base<UIMod>().Field("darkHole", &ModPlot::darkHole); }
+
+int ModPlot::GuideStepCount(GuideType type) { return StepCounts.at(static_cast<size_t>(type)); }
+
+void ModPlot::OnCreate() {
+  Singleton::OnCreate();
+  Timer::SetPlotTest([self = Ref<ModPlot>(this)] { return self && self->TopGroup(); });
+}
+
+void ModPlot::OnDestroy() {
+  RemoveEvent();
+  Singleton::OnDestroy();
+}
+
+bool ModPlot::InGuide(GuideType type, int step) const {
+  return type == _guideType && (step == AnyStep || step == _guideStep);
+}
+
+bool ModPlot::InGuides(std::initializer_list<GuideType> types) const {
+  return std::ranges::count(types, _guideType) > 0;
+}
+
+bool ModPlot::CheckGuide(GuideType type, int step, float wait) {
+  if (!InGuide(type, step)) return false;
+  StartGuide(wait);
+  return true;
+}
+
+void ModPlot::StartGuide(float wait) {
+  if (_guideStep == 1) PrepareType();
+  CloseStep();
+  if (wait <= 0) return OpenWhenDue();
+  ShowBlock([this] { OpenWhenDue(); }, wait);
+}
+
+void ModPlot::PrepareType() {
+  switch (_guideType) {
+    case GuideType::ClickSkill:
+      MainBoard::Ins()->ChangeGuideSkill(true);
+      [[fallthrough]];
+    case GuideType::AllHeroFight:
+    case GuideType::HeroInit:
+      _beforeAction = Freeze;
+      _afterAction = [] { Time::SetScale(TutorialSpeed); };
+      break;
+    case GuideType::ClickShoot:
+      _afterAction = [] { NewbieGiftBtn::Ins()->ShowBtn(true); };
+      break;
+    case GuideType::UnlockBarrier:
+      _needWaitDialog = true;
+      break;
+    case GuideType::Level1000Reward:
+    case GuideType::Level2000Reward:
+    case GuideType::Level3000Reward:
+      _beforeAction = Freeze;
+      _afterAction = [type = _guideType] { PayLevelReward(type); };
+      break;
+    default:
+      break;
+  }
+}
+
+void ModPlot::OpenWhenDue() {
+  if (!std::exchange(_needWaitDialog, false)) return OpenStep();
+  // The player may find the button on their own before the screen is free.
+  Timer::WaitDialog([self = Ref<ModPlot>(this), type = _guideType, step = _guideStep] {
+    if (self && self->InGuide(type, step)) self->OpenStep();
+  });
+}
+
+void ModPlot::OpenStep() {
+  CloseStep();
+  if (const Action before = std::exchange(_beforeAction, nullptr)) before();
+  stepView_ = Overlay({fmt::format("Plot/{}{}", EnumName(_guideType), _guideStep)});
+  patience_ = StartRoutine(HoldBattleLater());
+}
+
+void ModPlot::CloseStep() {
+  HideBlock();
+  ShutGroup(stepView_);
+  ReleaseBattle();
+}
+
+bool ModPlot::HideGuide(GuideType type, int step) {
+  if (!InGuide(type, step)) return false;
+  CloseStep();
+  _needWaitDialog = false;
+  if (_guideStep >= GuideStepCount(type)) {
+    EndType();
+    return true;
+  }
+  ++_guideStep;
+  // A dialog may come between two steps.
+  patience_ = StartRoutine(HoldBattleLater());
+  return true;
+}
+
+void ModPlot::EndType() {
+  _guideStep = 1;
+  if (const Action after = std::exchange(_afterAction, nullptr)) after();
+  if (_guideType < GuideType::Complete) {
+    _guideType = Services::Plot().NextGuide();
+  } else {
+    const bool last = _guideType == GuideType::Level3000Reward;
+    _guideType = last ? GuideType::Complete : static_cast<GuideType>(static_cast<int>(_guideType) + 1);
+  }
+  StartBarrierGuideIfDue(AfterShootGuide);
+}
+
+void ModPlot::ShowBlock() {
+  if (!block_) block_ = Overlay({"Plot/Block"});
+}
+
+void ModPlot::ShowBlock(Action onDone, float duration) {
+  ShowBlock();
+  blocking_.Stop();
+  blocking_ = StartRoutine(BlockFor(std::move(onDone), duration));
+}
+
+void ModPlot::HideBlock() {
+  blocking_.Stop();
+  ShutGroup(block_);
+}
+
+Routine ModPlot::BlockFor(Action onDone, float duration) {
+  co_await RealSeconds(duration);
+  HideBlock();
+  if (onDone) onDone();
+}
+
+// The squad cannot be helped while the guide has the screen, so it must not fight on into a defeat. The battle stops
+// with a zombie in range, which the shoot guide needs.
+Routine ModPlot::HoldBattleLater() {
+  co_await RealSeconds(Patience);
+  while (Time::Scale() == 0 || !ZombieSpawnManager::Ins()->GetCanShootZombie()) co_await NextFrame();
+  heldScale_ = Time::Scale();
+  Freeze();
+}
+
+void ModPlot::ReleaseBattle() {
+  patience_.Stop();
+  if (const std::optional<float> scale = std::exchange(heldScale_, std::nullopt)) Time::SetScale(*scale);
+}
+
+}  // namespace barricade
