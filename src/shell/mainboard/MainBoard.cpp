@@ -135,20 +135,29 @@ void MainBoard::OnEquipClick() { ShellPorts::Get().ShowEquipDialog(); }
 
 void MainBoard::OnRebirthBtnClick() { ShellPorts::Get().ShowRebirthDialog(); }
 
-void MainBoard::OnTeamClick() { ShellPorts::Get().ShowTeamDialog(); }
+void MainBoard::OnTeamClick() {
+  ModPlot::Ins()->HideGuide(GuideType::DeployGuide, 1);
+  ShellPorts::Get().ShowTeamDialog();
+}
 
-void MainBoard::OnResearchClick() { ShellPorts::Get().ShowResearchDialog(); }
+void MainBoard::OnResearchClick() {
+  ModPlot::Ins()->HideGuide(GuideType::DrawGuide, 1);
+  ModPlot::Ins()->HideGuide(GuideType::UnlockBarrier, 1);
+  ShellPorts::Get().ShowResearchDialog();
+}
 
-void MainBoard::OnBreakThroughClick() { ShellPorts::Get().ShowCrossDialog(false); }
+void MainBoard::OnBreakThroughClick() { ShellPorts::Get().ShowCrossDialog(ClickByUnlock::Dismiss()); }
 
 void MainBoard::OnExploreClick() {
+  ClickByUnlock::Dismiss();
   if (!IsUnlocked(MiscConfig::Get().WorldUnlock)) return;
   HideLevelObjs(true);
   ShellPorts::Get().ShowDungeonsDialog();
 }
 
 void MainBoard::OnDoubleAttackClick() {
-  if (IsUnlocked(MiscConfig::Get().DoubleAttackUnlock)) return;
+  ClickByUnlock::Dismiss();
+  if (IsUnlocked(MiscConfig::Get().DoubleAttackUnlock)) DoubleAttackDialog::Show();
 }
 
 void MainBoard::DiamondClick() {
@@ -158,7 +167,9 @@ void MainBoard::DiamondClick() {
 
 void MainBoard::OnGuideSkillClick() {
   // The button lingers into the next guide, where it must not start that one a second time.
+  if (!ModPlot::Ins()->HideGuide(GuideType::ClickSkill, 2)) return;
   SkillManager::Ins()->UseSkill(Services::Skill().GetSkillInfo(SkillType::Bomb).Data);
+  ModPlot::Ins()->StartGuide(GuideBombPause);
   Timer::Schedule(
       [spawner = ZombieSpawnManager::Ins()] {
         if (!spawner) return;
