@@ -17,6 +17,7 @@ EXHIBIT(HudAtWork) {
   Services::LevelBoxService().curLevelProgress = LevelBoxService::OneBoxPassLevel();
   Services::Common().SetChallengeLevel(Services::Common().ChallengeLevel());
   AwardBox::Show();
+  hands::TapButton("SkillButton.OpenClick", 2);
   hands::TapButton("MenuController.OnMenuClick");
   CurrentCoin::AddCoinByTween(5000, Vec3(0), true);
   CurrentDiamond::AddDiamondByTween(100);
