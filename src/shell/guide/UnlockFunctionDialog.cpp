@@ -3,18 +3,11 @@
 #include "engine/reflect/Type.h"
 #include "engine/toolkit/Image.h"
 #include "engine/toolkit/Text.h"
-#include "engine/tween/WidgetTweens.h"
+#include "shell/common/StampEntry.h"
 #include "shell/common/Views.h"
 #include "shell/guide/ClickByUnlock.h"
 
 namespace barricade {
-namespace {
-
-constexpr float EntryTime = 0.3f;
-
-Tween AsEntry(const Tween& motion) { return motion.WithDelay(EntryTime).WithEase(Ease::OutCubic); }
-
-}  // namespace
 
 REGISTER_COMPONENT(UnlockFunctionDialog);
 
@@ -32,18 +25,11 @@ void UnlockFunctionDialog::Show(const FunctionInfo& info) { OpenDialog<UnlockFun
 
 void UnlockFunctionDialog::OnUIShowArgs(const FunctionInfo& info) {
   _info = info;
-  PlayEntry();
+  PlayStampEntry(canvasGroup, label);
   titleText->SetText(info.FunctionTitle);
   icon->SetSprite(info.Icon);
   icon->SetNativeSize();
   descText->SetText(info.FunctionDesc);
-}
-
-void UnlockFunctionDialog::PlayEntry() {
-  AsEntry(tween::Fade(canvasGroup, 0, EntryTime).From());
-  AsEntry(tween::LocalMoveX(canvasGroup->Object(), 100, EntryTime).From());
-  label->SetActive(false);
-  AsEntry(tween::ScaleFrom(label, 1.5f, EntryTime)).OnStart([stamp = label] { stamp->SetActive(true); });
 }
 
 void UnlockFunctionDialog::OnCloseClick() {

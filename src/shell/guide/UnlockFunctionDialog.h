@@ -21,8 +21,6 @@ class UnlockFunctionDialog : public UIBehaviour {
   void OnCloseClick();
 
  private:
-  void PlayEntry();
-
   Ref<SceneObject> label;
   Ref<Image> icon;
   Ref<Text> titleText;

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Type.h"
 #include "engine/toolkit/Image.h"
-#include "engine/tween/WidgetTweens.h"
+#include "shell/common/StampEntry.h"
 #include "shell/common/Views.h"
 #include "shell/widgets/ItemIcon.h"
 
@@ -22,21 +22,10 @@ void GetItemDialog::Show(const std::vector<Item>& items) { OpenDialog<GetItemDia
 
 void GetItemDialog::OnUIShowArgs(const std::vector<Item>& items) {
   for (const Item& item : items) item.GetThis();
-  PlayEntry();
+  PlayStampEntry(canvasGroup, label);
   const float height = template_->icon->Frame().Size().y;
   for (const Item& item : items) AddIcon(item, height);
   template_->Object().SetActive(false);
-}
-
-void GetItemDialog::PlayEntry() {
-  constexpr float Beat = 0.3f;
-  const auto enter = [](const Tween& tween) {
-    return tween.WithDelay(Beat).WithEase(Ease::OutCubic).InRealTime().From();
-  };
-  enter(tween::Fade(canvasGroup, 0, Beat));
-  enter(tween::LocalMoveX(canvasGroup->Object(), 100, Beat));
-  label->SetActive(false);
-  enter(tween::Scale(label, 1.5f, Beat)).OnStart([label = label] { label->SetActive(true); });
 }
 
 void GetItemDialog::AddIcon(const Item& item, float height) {

@@ -22,7 +22,6 @@ class GetItemDialog : public UIBehaviour {
   void OnUIShowArgs(const std::vector<Item>& items);
 
  private:
-  void PlayEntry();
   void AddIcon(const Item& item, float height);
 
   Ref<SceneObject> label;
