@@ -3,10 +3,13 @@
 #include "drive/gallery/Gallery.h"
 #include "model/economy/CommonService.h"
 #include "model/economy/LevelBoxService.h"
+#include "model/economy/NewbieGiftService.h"
+#include "model/progress/TimeBreak.h"
 #include "model/services/Services.h"
 #include "shell/mainboard/AwardBox.h"
 #include "shell/mainboard/CurrentCoin.h"
 #include "shell/mainboard/CurrentDiamond.h"
+#include "shell/mainboard/NewbieGiftBtn.h"
 #include "shell/rewards/CoinAwardDialog.h"
 #include "shell/rewards/GetItemDialog.h"
 #include "shell/rewards/GetStarDialog.h"
@@ -21,6 +24,14 @@ EXHIBIT(HudAtWork) {
   hands::TapButton("MenuController.OnMenuClick");
   CurrentCoin::AddCoinByTween(5000, Vec3(0), true);
   CurrentDiamond::AddDiamondByTween(100);
+}
+
+EXHIBIT(HudWaiting) {
+  NewbieGiftService& gifts = Services::NewbieGiftService();
+  while (gifts.GetCurAwardBoxData()->ID < 200) gifts.UpgradeAwardIndex();
+  NewbieGiftBtn::Ins()->ShowBtn(false);
+  TimeBreak::SetBreakThroughTime();
+  TimeBreak::Ins()->StartTimer();
 }
 
 EXHIBIT(RewardItems) {
