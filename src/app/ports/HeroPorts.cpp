@@ -1,9 +1,11 @@
 #include "app/ports/GamePorts.h"
+#include "screens/bag/PackageDialog.h"
+#include "screens/team/TeamDialog.h"
 
 namespace barricade {
 
-void GamePorts::ShowTeamDialog() {}
+void GamePorts::ShowTeamDialog() { TeamDialog::Show(); }
 
-void GamePorts::ShowPackageDialog() {}
+void GamePorts::ShowPackageDialog() { PackageDialog::Show(nullptr); }
 
 }  // namespace barricade

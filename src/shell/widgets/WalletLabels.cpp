@@ -42,6 +42,13 @@ void ItemAmount::OnStart() {
 
 void ItemAmount::OnDisable() { Services::Common().RemoveItemChange(type, this); }
 
+void ItemAmount::SetType(ItemType kind) {
+  OnDisable();
+  type = kind;
+  OnEnable();
+  OnStart();
+}
+
 void ItemAmount::Refresh() { amountText->SetText(std::to_string(Services::Common().GetItemAmount(type))); }
 
 void ItemAmount::OnClick() {

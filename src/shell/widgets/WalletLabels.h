@@ -29,6 +29,8 @@ class ItemAmount : public Component {
  public:
   static void Describe(Type<ItemAmount>& type);
 
+  // Follows another kind from now on. For a label that is shown.
+  void SetType(ItemType kind);
   // Diamonds lead to the shop; other kinds do nothing.
   void OnClick();
 
