@@ -1,25 +1,39 @@
 #include "app/ports/GamePorts.h"
+#include "screens/breakthrough/CrossAwardDialog.h"
+#include "screens/breakthrough/CrossDialog.h"
+#include "screens/dungeons/DungeonsDialog.h"
+#include "screens/equipment/EquipDialog.h"
+#include "screens/rebirth/RebirthDialog.h"
+#include "screens/research/ResearchDialog.h"
 
 namespace barricade {
 
-void GamePorts::ShowResearchDialog() {}
+void GamePorts::ShowResearchDialog() { ResearchDialog::Show(); }
 
-void GamePorts::ShowEquipDialog() {}
+void GamePorts::ShowEquipDialog() { EquipDialog::Show(); }
 
-void GamePorts::ShowRebirthDialog() {}
+void GamePorts::ShowRebirthDialog() { RebirthDialog::Show(); }
 
-void GamePorts::ShowCrossDialog(bool /*guide*/) {}
+void GamePorts::ShowCrossDialog(bool guide) { CrossDialog::Show(guide); }
 
-void GamePorts::ShowCrossAward(int /*startLevel*/, int /*endLevel*/, std::function<void()> /*onDone*/) {}
+void GamePorts::ShowCrossAward(int startLevel, int endLevel, std::function<void()> onDone) {
+  CrossAwardDialog::Show(startLevel, endLevel, std::move(onDone));
+}
 
-void GamePorts::ShowDungeonsDialog() {}
+void GamePorts::ShowDungeonsDialog() { DungeonsDialog::Show(); }
 
-bool GamePorts::IsDungeonsDialogShown() { return false; }
+bool GamePorts::IsDungeonsDialogShown() { return static_cast<bool>(DungeonsDialog::Ins()); }
 
-void GamePorts::SetDropsInfo(DungeonsType /*type*/, int /*floor*/) {}
+void GamePorts::SetDropsInfo(DungeonsType type, int floor) {
+  if (const Ref<DungeonsDialog> dialog = DungeonsDialog::Ins()) dialog->SetDropsInfo(type, floor);
+}
 
-void GamePorts::DungeonFailTween() {}
+void GamePorts::DungeonFailTween() {
+  if (const Ref<DungeonsDialog> dialog = DungeonsDialog::Ins()) dialog->DungeonFailTween();
+}
 
-void GamePorts::QuitDungeon() {}
+void GamePorts::QuitDungeon() {
+  if (const Ref<DungeonsDialog> dialog = DungeonsDialog::Ins()) dialog->OnQuitBtnClick();
+}
 
 }  // namespace barricade

@@ -2,8 +2,7 @@
 
 #include "battle/flow/GameManager.h"
 #include "battle/stage/BarrierManager.h"
-#include "battle/stage/PoolManager.h"
-#include "battle/stage/SceneView.h"
+#include "battle/stage/BlackHole.h"
 #include "core/util/Timer.h"
 #include "engine/reflect/Type.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -22,13 +21,8 @@ namespace {
 constexpr float FadeOutTime = 2;
 constexpr float FadeInTime = 0.5f;
 constexpr float NextStepWait = 1;
-// From the skill anchor to behind the squad.
-constexpr float RiftDepth = 9;
-
 Ref<SceneObject> OpenRift() {
-  const Ref<SceneObject> rift =
-      LoadPrefab("Prefabs/Effect/BlackHoleRebirth")->Clone(SceneView::Current().ActiveSkillPos);
-  rift->SetLocalPosition(rift->LocalPosition() + Vec3(0, 0, RiftDepth));
+  const Ref<SceneObject> rift = OpenRebirthHole();
   // The battle is frozen meanwhile.
   for (const Ref<ParticleSystem>& particles : rift->GetAllInChildren<ParticleSystem>()) particles->unscaledTime = true;
   return rift;

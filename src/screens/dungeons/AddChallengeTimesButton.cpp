@@ -1,0 +1,54 @@
+#include "screens/dungeons/AddChallengeTimesButton.h"
+
+#include "client/platform/StatEvent.h"
+#include "core/security/PlayerPrefsAES.h"
+#include "engine/reflect/Type.h"
+#include "engine/toolkit/Text.h"
+#include "generated/text/Dungeons.h"
+#include "model/progress/DungeonsService.h"
+#include "model/services/Services.h"
+#include "model/services/TimeUtil.h"
+#include "shell/common/Ads.h"
+#include "shell/common/CommonTip.h"
+#include "shell/common/Countdown.h"
+
+namespace barricade {
+
+REGISTER_COMPONENT(AddChallengeTimesButton);
+
+void AddChallengeTimesButton::Describe(Type<AddChallengeTimesButton>& type) {
+  type
+      .Field("time", &AddChallengeTimesButton::time)
+      .Method("AdBtnClick", &AddChallengeTimesButton::AdBtnClick);
+}
+
+void AddChallengeTimesButton::OnStart() {
+  _watchTime = PlayerPrefsAES::GetLong(WatchAdTime);
+  if (IsCoolingDown()) ShowCooldown();
+}
+
+bool AddChallengeTimesButton::IsCoolingDown() const { return TimeUtil::Timestamp() < _watchTime + M3; }
+
+void AddChallengeTimesButton::ShowCooldown() {
+  const Ref<SceneObject> cover = time->Object().Parent();
+  cover->SetActive(true);
+  StartRoutine(CountDown(time, _watchTime + M3, [cover] { cover->SetActive(false); }));
+}
+
+void AddChallengeTimesButton::AdBtnClick() {
+  if (IsCoolingDown()) return;
+  if (!Services::Dungeons().CheckCanAddExtensionTime()) return Toast(LString::Dungeon_Extensions_Full);
+  OfferVideo(this, {}, [this] {
+    AdFinish();
+    StatEvent::Dungeons.Trigger({{"AddTime", 1}});
+  });
+}
+
+void AddChallengeTimesButton::AdFinish() {
+  _watchTime = TimeUtil::Timestamp();
+  PlayerPrefsAES::SetLong(WatchAdTime, _watchTime);
+  Services::Dungeons().AddExtensionTimeTimes();
+  ShowCooldown();
+}
+
+}  // namespace barricade
