@@ -2,7 +2,6 @@
 
 #include "engine/reflect/Type.h"
 #include "engine/toolkit/AnchoredRect.h"
-#include "engine/toolkit/Canvas.h"
 #include "engine/tween/Tween.h"
 #include "shell/guide/ModPlot.h"
 #include "ui/mesh/DarkHole.h"
@@ -59,9 +58,11 @@ void BlockClick::PlaceBlockers() {
 
 void BlockClick::PlaceHole() const {
   const Vec2 size = target->Size() + glm::min(target->Size(), Vec2(LongestGrowingSide)) * (holeFactor_ - 1);
+  const AnchoredRect& frame = *Object().Get<AnchoredRect>();
+  const Vec2 pixelsPerUnit = frame.ScreenRect().size / frame.Size();
   DarkHole& hole = *ModPlot::Ins()->darkHole;
   hole.Object().SetActive(true);
-  hole.SetByWorld(target->WorldCenter(), size * Canvas::RootOf(Object())->ScaleFactor());
+  hole.SetByWorld(target->WorldCenter(), size * pixelsPerUnit);
 }
 
 }  // namespace barricade

@@ -60,10 +60,6 @@ void FollowButton::OnLateUpdate() {
   content->SetActive(static_cast<bool>(button));
 }
 
-void FollowButton::OnDisable() {
-  if (lockedList_) lockedList_->SetEnabled(true);
-}
-
 bool FollowButton::Matches(const Control& button) const {
   if (!within.empty() && !IsWithin(button.Object(), within)) return false;
   if (handler == WayOut) return static_cast<bool>(button.Object().Get<FocusCancelItem>());
@@ -84,8 +80,21 @@ void FollowButton::Adopt(Control& button) {
   button_ = button;
   if (auto* plain = dynamic_cast<Button*>(&button)) plain->onClick.Subscribe(this, [this] { onPressed.Raise(); });
   if (const Ref<FocusItem> item = button.Object().Get<FocusItem>()) ScrollIntoView(*item);
-  lockedList_ = button.Object().GetInParent<ScrollView>();
-  if (lockedList_) lockedList_->SetEnabled(false);
+  LockList(button.Object().GetInParent<ScrollView>());
+}
+
+void FollowButton::LockList(Ref<ScrollView> list) {
+  UnlockList();
+  lockedList_ = list;
+  if (!list) return;
+  listHorizontal_ = std::exchange(list->horizontal, false);
+  listVertical_ = std::exchange(list->vertical, false);
+}
+
+void FollowButton::UnlockList() {
+  if (!lockedList_) return;
+  lockedList_->horizontal = listHorizontal_;
+  lockedList_->vertical = listVertical_;
 }
 
 void FollowButton::Cover(const AnchoredRect& rect) const {

@@ -11,6 +11,7 @@
 namespace engine {
 class AnchoredRect;
 class Control;
+class ScrollView;
 }  // namespace engine
 
 namespace barricade {
@@ -28,11 +29,13 @@ class FollowButton : public Component {
 
  private:
   void OnLateUpdate() override;
-  void OnDisable() override;
+  void OnDisable() override { UnlockList(); }
 
   bool Matches(const Control& button) const;
   Ref<Control> Find() const;
   void Adopt(Control& button);
+  void LockList(Ref<ScrollView> list);
+  void UnlockList();
   void Cover(const AnchoredRect& rect) const;
 
   // "Class.Method" of the button; the first such one counts. Without, it is the button nearest to the target.
@@ -46,8 +49,10 @@ class FollowButton : public Component {
   BoundEvent<> onPressed;
 
   Ref<Control> button_;
-  // The list that the button is in, which must not scroll it out of reach.
-  Ref<Component> lockedList_;
+  // The list that the button is in, which must not scroll it out of reach, and the axes it had.
+  Ref<ScrollView> lockedList_;
+  bool listHorizontal_ = false;
+  bool listVertical_ = false;
 };
 
 }  // namespace barricade

@@ -23,7 +23,8 @@ void GuideLayout::Arrange() {
   const float side = center.y < 0 ? 1 : -1;
   const float edge = center.y + side * target->Size().y / 2;
   hand->SetLocalPosition({center.x, edge - side * FingerOverlap, 0});
-  hand->SetLocalScale({1, -side, 1});
+  // The back of the hand turns towards the middle, where it stays on the screen.
+  hand->SetLocalScale({center.x > 0 ? -1 : 1, -side, 1});
 
   const Vec2 room = glm::max((Object().Get<AnchoredRect>()->Size() - speech->Size()) / 2.0f - ScreenMargin, 0.0f);
   const Vec2 wanted{center.x, edge + side * (HandLength + speech->Size().y / 2)};

@@ -105,7 +105,8 @@ void ModPlot::PrepareType() {
 }
 
 void ModPlot::OpenWhenDue() {
-  if (!std::exchange(_needWaitDialog, false)) return OpenStep();
+  // On a free screen the guide goes ahead of the announcements that it has held back.
+  if (!std::exchange(_needWaitDialog, false) || !(Timer::IsDialogShow() || Timer::IsPlotShow())) return OpenStep();
   // The player may find the button on their own before the screen is free.
   Timer::WaitDialog([self = Ref<ModPlot>(this), type = _guideType, step = _guideStep] {
     if (self && self->InGuide(type, step)) self->OpenStep();

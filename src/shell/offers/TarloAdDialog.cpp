@@ -4,6 +4,7 @@
 #include "client/ads/TarloAdInfo.h"
 #include "client/host/Client.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/Texture.h"
 #include "engine/toolkit/Image.h"
 #include "shell/common/CommonTip.h"
 #include "shell/common/Views.h"
@@ -13,9 +14,13 @@ namespace {
 
 constexpr float BackDelay = 3;
 
+// As large as fits the image, in its own proportions.
 void ShowTexture(RawImage& image, const TexturePtr& texture) {
   image.SetTexture(texture);
   image.SetEnabled(texture != nullptr);
+  if (!texture) return;
+  const Vec2 scales = image.Frame().Size() / texture->Size();
+  image.Frame().SetSize(texture->Size() * std::min(scales.x, scales.y));
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+// The guides that come after the tutorial.
+#include "client/host/EventManage.h"
+#include "drive/GuideFollower.h"
+#include "model/economy/CommonService.h"
+#include "model/progress/PlotService.h"
+#include "model/services/MiscConfig.h"
+#include "model/services/Services.h"
+#include "play/BoardTest.h"
+#include "shell/common/CommonDialog.h"
+
+namespace barricade {
+namespace {
+
+using namespace ::testing;
+
+class GuideTest : public BoardTest {
+ protected:
+  int FollowAll() {
+    int presses = 0;
+    while (presses < 20 && AwaitGuide(1) && FollowGuide()) ++presses;
+    return presses;
+  }
+};
+
+TEST_F(GuideTest, EachLevelRewardTellsItsStoryAndPays) {
+  for (const auto& [level, steps] : {std::pair{1000, 6}, std::pair{2000, 4}, std::pair{3000, 6}, std::pair{4000, 0}}) {
+    SCOPED_TRACE(level);
+    const int before = Diamonds();
+    Services::Common().SetMaxLevel(level);
+    for (int step = 1; step <= steps; ++step) {
+      ASSERT_TRUE(AwaitGuide(1));
+      EXPECT_EQ(TopView(), fmt::format("Plot/Level{}Reward{}", level, step));
+      EXPECT_EQ(Time::Scale(), 0);
+      FollowGuide();
+    }
+    EXPECT_EQ(TopView(), "UI/GetItemDialog");
+    EXPECT_EQ(Diamonds(), before + level);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Services::Plot().CurrentGuide, GuideType::Complete);
+  }
+}
+
+TEST_F(GuideTest, AnUnlockPointsAtItsButtonAndStepsAsideForADialog) {
+  Services::Common().SetMaxLevel(MiscConfig::Get().DoubleAttackUnlock);
+  while (TopView() != "UI/ClickByUnlock" || Buttons() != Names{"MainBoard.OnDoubleAttackClick"}) {
+    FollowGuide();
+    ASSERT_TRUE(AwaitGuide(2));
+  }
+  CommonDialog::Alert("Unforeseen");
+  TapWhenReady("CommonDialog.ConfirmClick", 2);
+  ASSERT_TRUE(AwaitGuide(1));
+  FollowGuide();
+  EXPECT_EQ(TopView(), "UI/DoubleAttackDialog");
+}
+
+TEST_F(GuideTest, EveryTenthRebirthHasATipAndTheFirstLeadsToABreakthrough) {
+  Services::Common().SetMaxLevel(7);
+  EventManage::RebirthDone().Trigger();
+  EXPECT_EQ(FollowAll(), 3);
+  EXPECT_TRUE(WaitUntil([] { return Services::Common().ChallengeLevel() == 7; }, 10));
+  for (int rebirth = 2; rebirth <= 11; ++rebirth) {
+    EXPECT_THAT(Views(), Not(Contains("Plot/CrossPlot")));
+    EventManage::RebirthDone().Trigger();
+  }
+  EXPECT_EQ(FollowAll(), 1);
+}
+
+}  // namespace
+}  // namespace barricade
