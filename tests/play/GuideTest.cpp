@@ -1,12 +1,15 @@
 // The guides that come after the tutorial.
+#include "battle/flow/GameManager.h"
 #include "client/host/EventManage.h"
 #include "drive/GuideFollower.h"
+#include "engine/render/Camera.h"
 #include "model/economy/CommonService.h"
 #include "model/progress/PlotService.h"
 #include "model/services/MiscConfig.h"
 #include "model/services/Services.h"
 #include "play/BoardTest.h"
 #include "shell/common/CommonDialog.h"
+#include "shell/layers/UIHUD.h"
 
 namespace barricade {
 namespace {
@@ -26,9 +29,11 @@ TEST_F(GuideTest, EachLevelRewardTellsItsStoryAndPays) {
   for (const auto& [level, steps] : {std::pair{1000, 6}, std::pair{2000, 4}, std::pair{3000, 6}, std::pair{4000, 0}}) {
     SCOPED_TRACE(level);
     const int before = Diamonds();
-    Services::Common().SetMaxLevel(level);
+    // Each is a boss level, and the story waits for the boss's entrance.
+    GameManager::Ins()->ImmediateSetLevel(level, 0);
     for (int step = 1; step <= steps; ++step) {
-      ASSERT_TRUE(AwaitGuide(1));
+      ASSERT_TRUE(AwaitGuide(8));
+      EXPECT_TRUE(UIHUD::Ins()->UiCamera->Enabled());
       EXPECT_EQ(TopView(), fmt::format("Plot/Level{}Reward{}", level, step));
       EXPECT_EQ(Time::Scale(), 0);
       FollowGuide();

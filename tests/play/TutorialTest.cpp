@@ -4,6 +4,7 @@
 #include "model/heroes/TeamService.h"
 #include "model/progress/PlotService.h"
 #include "model/services/Services.h"
+#include "model/services/TimeUtil.h"
 #include "model/upgrades/ResearchService.h"
 #include "play/PlayTest.h"
 #include "shell/guide/ModPlot.h"
@@ -40,7 +41,10 @@ class TutorialTest : public PlayTest {
   }
 };
 
-TEST_F(TutorialTest, AQuickPlayerFinishesByPointer) { ExpectToFinish(); }
+TEST_F(TutorialTest, AQuickPlayerFinishesByPointer) {
+  ExpectToFinish();
+  EXPECT_LT(TimeUtil::Timestamp() - StartTime, 8 * TimeUtil::OneM);
+}
 
 TEST_F(TutorialTest, TheBattleWaitsForASlowPlayer) {
   ExpectToFinish([this] { EXPECT_TRUE(WaitUntil([] { return Time::Scale() == 0; }, 15)) << PrintToString(Views()); });
@@ -80,7 +84,7 @@ TEST_F(TutorialTest, TheBarrierGuideFollowsWhenItsLevelCameEarly) {
   FollowUntil(GuideType::ClickShoot, 2);
   Services::Common().SetMaxLevel(5);
   FollowGuide();
-  ASSERT_TRUE(AwaitGuide(3));
+  ASSERT_TRUE(AwaitGuide(4));
   EXPECT_THAT(Views(), Contains("Plot/UnlockBarrier1"));
 }
 

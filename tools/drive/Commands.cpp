@@ -99,7 +99,8 @@ JObject GuideCommand(Driver&, const Operands& operands) {
   operands.Count(0, 0);
   if (!AwaitGuide()) throw CommandError("the guide asks for nothing");
   FollowGuide();
-  return {{"asks", AwaitGuide()}};
+  constexpr double LongestPause = 10;
+  return {{"asks", AwaitGuide(LongestPause)}};
 }
 
 JObject StateCommand(Driver& driver, const Operands& operands) {

@@ -7,8 +7,10 @@
 #include "battle/flow/ZombieSpawnManager.h"
 #include "core/util/Timer.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/Camera.h"
 #include "model/progress/PlotService.h"
 #include "model/services/Services.h"
+#include "shell/layers/UIHUD.h"
 #include "shell/mainboard/MainBoard.h"
 #include "shell/mainboard/NewbieGiftBtn.h"
 #include "shell/rewards/GetItemDialog.h"
@@ -23,8 +25,11 @@ constexpr float TutorialSpeed = 2;
 // Real seconds that the battle runs on while a step waits for the player.
 constexpr float Patience = 3;
 // Long enough to watch the newcomer's gift fly in.
-constexpr float AfterShootGuide = 1;
+constexpr float AfterShootGuide = 2;
 constexpr int DiamondsPerRewardGuide = 1000;
+
+// As during a boss's entrance.
+bool UiIsHidden() { return !UIHUD::Ins()->UiCamera->Enabled(); }
 
 void Freeze() { Time::SetScale(0); }
 
@@ -169,6 +174,7 @@ void ModPlot::HideBlock() {
 
 Routine ModPlot::BlockFor(Action onDone, float duration) {
   co_await RealSeconds(duration);
+  while (UiIsHidden()) co_await NextFrame();
   HideBlock();
   if (onDone) onDone();
 }
@@ -177,7 +183,7 @@ Routine ModPlot::BlockFor(Action onDone, float duration) {
 // with a zombie in range, which the shoot guide needs.
 Routine ModPlot::HoldBattleLater() {
   co_await RealSeconds(Patience);
-  while (Time::Scale() == 0 || !ZombieSpawnManager::Ins()->GetCanShootZombie()) co_await NextFrame();
+  while (Time::Scale() == 0 || UiIsHidden() || !ZombieSpawnManager::Ins()->GetCanShootZombie()) co_await NextFrame();
   heldScale_ = Time::Scale();
   Freeze();
 }

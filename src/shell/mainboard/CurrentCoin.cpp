@@ -12,7 +12,7 @@ void CurrentCoin::AddCoinByTween(const BigInt& amount, Vec3 startPos, bool isHea
   const Item reward = Item::Coins(amount);
   const Ref<CurrentCoin> counter = Ins();
   if (!counter || !counter->IsActiveAndEnabled()) return reward.GetThis();
-  counter->FlyIn(reward, {.piece = "CoinPrefab",
+  counter->FlyIn(reward, {.piece = isHeavyEffect ? "CoinPrefab" : "Hud/DroppedCoin",
                           .start = startPos,
                           .target = counter->Object(),
                           .bursts = isHeavyEffect ? 6 : 3,

@@ -3,6 +3,9 @@
 #include "drive/GuideFollower.h"
 #include "drive/gallery/Gallery.h"
 #include "generated/text/Progress.h"
+#include "model/economy/CommonService.h"
+#include "model/services/Services.h"
+#include "shell/Ports.h"
 #include "shell/guide/ChooseMode.h"
 #include "shell/guide/CrossPlot.h"
 #include "shell/guide/ModPlot.h"
@@ -36,6 +39,11 @@ EXHIBIT(GuidePointer) {
 }
 
 EXHIBIT(GuideRebirthTip) { CrossPlot::Show(false); }
+
+EXHIBIT(GuideBreakthrough) {
+  Services::Common().SetChallengeLevel(1);
+  ShellPorts::Get().ShowCrossDialog(true);
+}
 
 EXHIBIT(GuideLevelReward) { ModPlot::Ins()->StartLevelReward(GuideType::Level1000Reward); }
 
