@@ -3,6 +3,8 @@
 #include "battle/BattleModelPorts.h"
 #include "model/economy/Item.h"
 #include "model/services/Services.h"
+#include "model/economy/CommonService.h"
+#include "screens/rewards/BossDropDialog.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/common/CommonTip.h"
 #include "shell/common/WaitTip.h"
@@ -68,6 +70,8 @@ Vec3 GamePorts::ButtonPosition(FunctionButton button) {
 
 void GamePorts::ShowResult(ShowType type) {
   if (const Ref<MainBoard> board = MainBoard::Ins()) board->GameResult->Show(type);
+  // The battle moves on to the next level only after this call.
+  if (type == ShowType::Win) BossDropDialog::Queue(Services::Common().ChallengeLevel());
 }
 
 void GamePorts::ShowDeadTip(bool isShow) {

@@ -41,12 +41,16 @@ std::vector<std::shared_ptr<IAPProduct>> IAPModule::GetProductList() const {
 
 void IAPModule::QueryResults(GoodsCallback cb) { ZunoGamePayOrder::GetPayResult(std::move(cb)); }
 
-void IAPModule::UpdateResults(const std::optional<JArray>& result) {
-  if (!result) return;
+int IAPModule::CountDiamonds(const JArray& goods) {
   int64_t diamonds = 0;
-  for (const JToken& goods : *result) diamonds += goods.OptObject()["diamond"].OptInt();
-  if (diamonds <= 0) return;
-  ClientPorts::Get().GrantDiamonds(static_cast<int>(std::min<int64_t>(diamonds, std::numeric_limits<int>::max())));
+  for (const JToken& entry : goods) diamonds += entry.OptObject()["diamond"].OptInt();
+  return static_cast<int>(std::clamp<int64_t>(diamonds, 0, std::numeric_limits<int>::max()));
+}
+
+void IAPModule::UpdateResults(const std::optional<JArray>& result) {
+  const int diamonds = result ? CountDiamonds(*result) : 0;
+  if (diamonds == 0) return;
+  ClientPorts::Get().GrantDiamonds(diamonds);
   ClientPorts::Get().SaveProgress();
 }
 

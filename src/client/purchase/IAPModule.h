@@ -24,6 +24,7 @@ class IAPModule : public BaseModule {
 
   // The platform hands each paid order out once, so the caller must grant what it gets.
   static void QueryResults(GoodsCallback cb);
+  static int CountDiamonds(const JArray& goods);
   // Credits the diamonds among these goods and saves.
   static void UpdateResults(const std::optional<JArray>& result);
 
