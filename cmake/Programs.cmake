@@ -6,9 +6,12 @@ function(add_program name main)
   add_dependencies(${name} data)
 endfunction()
 
-add_subsystem(bench FOLDER tools/bench USES app)
+add_subsystem(bench FOLDER tools/bench USES drive)
 add_program(barricade-bench tools/bench/BenchMain.cpp bench)
-set_target_properties(bench barricade-bench PROPERTIES EXCLUDE_FROM_ALL ON)
+add_executable(barricade-bare-window tools/bench/BareWindowMain.cpp)
+target_link_libraries(barricade-bare-window PRIVATE PkgConfig::sdl2 PkgConfig::glesv2)
+add_dependencies(barricade-bench barricade barricade-bare-window)
+set_target_properties(bench barricade-bench barricade-bare-window PROPERTIES EXCLUDE_FROM_ALL ON)
 
 add_program(barricade src/app/GameMain.cpp app)
 

@@ -1,5 +1,5 @@
+#include "drive/Subprocess.h"
 #include "play/PlayTest.h"
-#include "play/Subprocess.h"
 
 namespace barricade {
 namespace {

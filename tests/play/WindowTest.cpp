@@ -1,10 +1,10 @@
 #include "engine/platform/Window.h"
 
+#include "drive/Subprocess.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "play/PlayTest.h"
-#include "play/Subprocess.h"
 #include "play/TestStage.h"
 
 namespace barricade {

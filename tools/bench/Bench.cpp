@@ -55,6 +55,8 @@ Bench::~Bench() {
   std::filesystem::remove_all(scratch_, ignored);
 }
 
+std::filesystem::path Bench::ProgramFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path(); }
+
 std::filesystem::path Bench::NewFolder() {
   const std::filesystem::path folder = scratch_ / std::to_string(++folders_);
   std::filesystem::create_directories(folder);

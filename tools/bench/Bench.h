@@ -30,6 +30,8 @@ class Bench {
   Bench();
   ~Bench();
 
+  // Where this program and the others lie.
+  static std::filesystem::path ProgramFolder();
   // A new empty folder, removed after the measurement.
   std::filesystem::path NewFolder();
   // For an engine on a new folder, with a fixed seed and a virtual clock.

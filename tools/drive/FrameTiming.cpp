@@ -1,6 +1,5 @@
 #include "drive/FrameTiming.h"
 
-#include <chrono>
 #include <numeric>
 
 #include "drive/State.h"
@@ -20,36 +19,47 @@ double Rounded(double milliseconds) { return std::round(milliseconds * 1000) / 1
 
 double Mean(const std::vector<double>& times) { return std::reduce(times.begin(), times.end()) / times.size(); }
 
-double Percentile99(std::vector<double> times) {
-  std::ranges::sort(times);
-  return times[(times.size() * 99 + 99) / 100 - 1];
+}  // namespace
+
+FrameRecorder::FrameRecorder(FrameRenderer& renderer) {
+  Engine::Current().On(Phase::Commit).Subscribe(this, [this, &renderer] { Record(renderer); });
 }
 
-}  // namespace
+double FrameRecorder::MeanLogic() const { return Mean(logic_); }
+
+double FrameRecorder::MeanFrame() const { return Mean(whole_); }
+
+double FrameRecorder::Percentile(int percent) const {
+  std::vector<double> times = whole_;
+  std::ranges::sort(times);
+  return times.at((times.size() * percent + 99) / 100 - 1);
+}
+
+void FrameRecorder::Record(FrameRenderer& renderer) {
+  logic_.push_back(MillisecondsSince(frameStart_));
+  drawCalls_ = std::max(drawCalls_, renderer.Draw().drawCalls);
+  renderer.Finish();
+  whole_.push_back(MillisecondsSince(frameStart_));
+  zombies_ = std::max(zombies_, CountZombies());
+  frameStart_ = Clock::now();
+}
 
 JObject TimeFrames(FrameRenderer& renderer, double seconds) {
   // The first drawing uploads every texture and mesh, which is not what a frame costs.
   renderer.Draw();
   renderer.Finish();
 
-  std::vector<double> logic, whole;
-  int drawCalls = 0, zombies = 0;
+  const FrameRecorder frames(renderer);
   const double end = Time::RealNow() + seconds;
   do {
-    const Clock::time_point start = Clock::now();
     Engine::Current().Step();
-    logic.push_back(MillisecondsSince(start));
-    drawCalls = std::max(drawCalls, renderer.Draw().drawCalls);
-    renderer.Finish();
-    whole.push_back(MillisecondsSince(start));
-    zombies = std::max(zombies, CountZombies());
   } while (Time::RealNow() + Time::RealDelta() / 2 < end && !Engine::Current().QuitRequested());
 
-  return {{"logicMs", Rounded(Mean(logic))},
-          {"frameMs", Rounded(Mean(whole))},
-          {"frameP99Ms", Rounded(Percentile99(whole))},
-          {"drawCalls", drawCalls},
-          {"zombies", zombies}};
+  return {{"logicMs", Rounded(frames.MeanLogic())},
+          {"frameMs", Rounded(frames.MeanFrame())},
+          {"frameP99Ms", Rounded(frames.Percentile(99))},
+          {"drawCalls", frames.MostDrawCalls()},
+          {"zombies", frames.MostZombies()}};
 }
 
 }  // namespace barricade

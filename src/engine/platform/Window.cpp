@@ -117,6 +117,7 @@ class FrameLoop : public Tracked {
     engine_.Step();
     renderer_.Present();
     SDL_GL_SwapWindow(window_);
+    if (Time::FrameCount() == 1) Log::Info("The first frame is on the screen");
     input_.FollowTextEntry();
     Device::Current().neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     KeepPace(Device::Current().targetFrameRate);
