@@ -55,9 +55,11 @@ void Driver::Restart(Ending ending, double secondsAway) {
   Begin();
 }
 
-void Driver::RestartIn(const std::filesystem::path& dataDir) {
+void Driver::RestartIn(const std::filesystem::path& dataDir, int64_t now) {
   options_.engine.dataDir = dataDir;
-  Restart();
+  options_.engine.virtualStart = now;
+  End(Ending::Quit);
+  Begin();
 }
 
 int Driver::Finish() {

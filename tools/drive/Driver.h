@@ -34,8 +34,8 @@ class Driver {
   // Ends the game, as a quit or as a kill would, and starts it again on the same folder that many seconds later.
   enum class Ending { Quit, Kill };
   void Restart(Ending ending = Ending::Quit, double secondsAway = 0);
-  // Quits the game, and starts it on another data folder.
-  void RestartIn(const std::filesystem::path& dataDir);
+  // Quits the game, and starts it on another data folder with the clock at the Unix second `now`.
+  void RestartIn(const std::filesystem::path& dataDir, int64_t now);
 
   // Quits the game and drops its engine. The exit code is not 0 if a command failed or an error was logged.
   int Finish();

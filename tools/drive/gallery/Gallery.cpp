@@ -4,6 +4,7 @@
 #include "drive/Driver.h"
 #include "drive/Hands.h"
 #include "drive/gallery/SamplePlayer.h"
+#include "engine/base/Time.h"
 #include "engine/toolkit/ScreenSurvey.h"
 
 namespace barricade {
@@ -25,16 +26,17 @@ class Shoot {
 
   void Begin() {
     fs::remove_all(saves_);
-    driver_.RestartIn(SampleSave());
+    driver_.RestartIn(SampleSave(), begun_);
     BecomeSamplePlayer(driver_);
+    saved_ = WallClock::UnixSeconds();
     // A save is only whole on the disk once its game has let go of it.
-    driver_.RestartIn(saves_ / "idle");
+    driver_.RestartIn(saves_ / "idle", saved_);
   }
 
   void Take(const std::string& name, void (*open)()) {
     try {
       fs::copy(SampleSave(), saves_ / name, fs::copy_options::recursive);
-      driver_.RestartIn(saves_ / name);
+      driver_.RestartIn(saves_ / name, saved_);
       AwaitClearBoard();
       open();
       hands::Wait(SettleSeconds);
@@ -47,7 +49,7 @@ class Shoot {
   }
 
   JObject End(const fs::path& ownSave) {
-    driver_.RestartIn(ownSave);
+    driver_.RestartIn(ownSave, begun_);
     fs::remove_all(saves_);
     return {{"pictures", pictures_}, {"clipped", clipped_}};
   }
@@ -64,6 +66,9 @@ class Shoot {
   Driver& driver_;
   fs::path folder_;
   fs::path saves_;
+  const int64_t begun_ = WallClock::UnixSeconds();
+  // Every exhibit starts at the moment of the sample save, so that none finds the player has been away.
+  int64_t saved_ = 0;
   int pictures_ = 0;
   JArray clipped_;
   std::set<std::string> seen_;
