@@ -7,6 +7,8 @@
 #include "drive/Monkey.h"
 #include "drive/State.h"
 #include "drive/gallery/Gallery.h"
+#include "drive/gallery/SamplePlayer.h"
+#include "drive/soak/WayHome.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Screen.h"
 
@@ -95,6 +97,18 @@ JObject MonkeyCommand(Driver& driver, const Operands& operands) {
   return {{"restarts", RunMonkey(driver, operands.OnlyAmount<int>())}};
 }
 
+JObject BoardCommand(Driver& driver, const Operands& operands) {
+  operands.Count(0, 0);
+  ReturnToBoard(driver);
+  return {};
+}
+
+JObject SampleCommand(Driver& driver, const Operands& operands) {
+  operands.Count(0, 0);
+  BecomeSamplePlayer(driver);
+  return {};
+}
+
 JObject GuideCommand(Driver&, const Operands& operands) {
   operands.Count(0, 0);
   if (!AwaitGuide()) throw CommandError("the guide asks for nothing");
@@ -141,6 +155,8 @@ constexpr Command Commands[] = {
     {"type", "type TEXT", TypeCommand},
     {"pause", "pause SECONDS", PauseCommand},
     {"monkey", "monkey COUNT", MonkeyCommand},
+    {"board", "board", BoardCommand},
+    {"sample", "sample", SampleCommand},
     {"guide", "guide", GuideCommand},
     {"state", "state", StateCommand},
     {"shot", "shot FILE", ShotCommand},

@@ -1,11 +1,14 @@
 #include "drive/Monkey.h"
 
+#include "drive/CommandError.h"
 #include "drive/Driver.h"
 #include "drive/Hands.h"
 #include "engine/platform/FatalError.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/render/Screen.h"
 #include "engine/toolkit/InputField.h"
+#include "model/economy/CommonService.h"
+#include "model/services/Services.h"
 
 namespace barricade {
 namespace {
@@ -48,6 +51,16 @@ class Monkey {
   RandomSource dice_{Random::Source().Next()};
 };
 
+void RequireNoDebt() {
+  if (!Services::IsLoaded()) return;
+  const CommonService& wallet = Services::Common();
+  for (const ItemType type : EnumValues<ItemType>()) {
+    if (type == ItemType::Coin ? wallet.Coin < 0 : wallet.GetItemAmount(type) < 0) {
+      throw CommandError(fmt::format("the balance of {} is negative", EnumName(type)));
+    }
+  }
+}
+
 }  // namespace
 
 int RunMonkey(Driver& driver, int actions) {
@@ -56,6 +69,7 @@ int RunMonkey(Driver& driver, int actions) {
   for (int action = 0; action < actions; ++action) {
     monkey.Act();
     if (FatalError() || QuitSignalled()) break;
+    RequireNoDebt();
     if (Engine::Current().QuitRequested()) {
       driver.Restart();
       ++restarts;

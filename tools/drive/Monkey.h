@@ -6,7 +6,7 @@ namespace barricade {
 class Driver;
 
 // Taps, drags, presses keys, types, waits and leaves, as the game's seed decides. Whenever it manages to quit the game
-// it starts it again; returns how often.
+// it starts it again; returns how often. Throws CommandError as soon as a balance is negative.
 int RunMonkey(Driver& driver, int actions);
 
 }  // namespace barricade
