@@ -11,15 +11,35 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "server/LocalServer.h"
+#include "shell/common/CommonTip.h"
+#include "shell/layers/ModTip.h"
+#include "generated/text/Shell.h"
 
 namespace barricade {
+namespace {
+
+void WarnOfFailedSave() {
+  if (ModTip::Ins()) Toast(LString::Save_Failed);
+}
+
+std::unique_ptr<LocalServer> StartServer(const std::filesystem::path& folder, const std::filesystem::path& shippedDir) {
+  try {
+    return std::make_unique<LocalServer>(folder, shippedDir);
+  } catch (const DatabaseError& error) {
+    throw DatabaseError(fmt::format("Cannot open the built-in server's records in {}: {}. The saved game is not among them.",
+                                    folder.string(), error.what()));
+  }
+}
+
+}  // namespace
 
 Game::Game(const Options& options) : engine_(options.engine) {
   Screen::SetSize(options.Size().width, options.Size().height);
   // Before anything is loaded, so that patches reach the first scene too.
   ResManager::Ins();
   // A save that cannot be opened stops the start here, with its reason.
-  Global<Preferences>();
+  Preferences& store = Global<Preferences>();
+  store.OnFailure.Subscribe(store, WarnOfFailedSave);
   GamePorts::Connect();
   ConnectClient(options);
 }
@@ -38,14 +58,19 @@ void Game::Start(const std::string& scene) {
 int Game::Finish() {
   if (FatalError()) return 1;
   engine_.Quit();
-  return engine_.ExitCode();
+  return Failure() ? 1 : engine_.ExitCode();
+}
+
+std::optional<std::string> Game::Failure() const {
+  const std::string& unsaved = Global<Preferences>().Failure();
+  if (FatalError() || unsaved.empty()) return FatalError();
+  return fmt::format("{}. The save before it is still in {}.", unsaved, engine_.DataDir().string());
 }
 
 void Game::ConnectClient(const Options& options) {
   HostRuntime::Install(std::make_shared<DesktopHost>(options.tv));
   if (options.tv) BuildSettings::Current().UseTvConfig();
-  if (options.server.empty())
-    server_ = std::make_unique<LocalServer>(engine_.DataDir() / "server", engine_.ShippedDir());
+  if (options.server.empty()) server_ = StartServer(engine_.DataDir() / "server", engine_.ShippedDir());
   BuildSettings::Current().UseServer(server_ ? server_->Origin() : options.server);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Options.h"
@@ -24,6 +25,8 @@ class Game {
 
   // Lets the game save, unless a fatal error ended it. Returns the exit code.
   int Finish();
+  // What the player must be told after `Finish`: the fatal error, or that the last save failed.
+  std::optional<std::string> Failure() const;
 
  private:
   void ConnectClient(const Options& options);

@@ -3,9 +3,9 @@
 #include "app/FailureNotice.h"
 #include "app/Game.h"
 #include "engine/audio/Mixer.h"
-#include "engine/platform/FatalError.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/Window.h"
+#include "engine/storage/Database.h"
 
 namespace barricade {
 namespace {
@@ -16,11 +16,16 @@ struct Outcome {
 };
 
 Outcome Play(Window& window, const Options& options) {
-  Game game(options);
-  Mixer::Current().ConnectSpeaker();
-  game.Start();
-  window.Run();
-  return {game.Finish(), FatalError()};
+  try {
+    Game game(options);
+    Mixer::Current().ConnectSpeaker();
+    game.Start();
+    window.Run();
+    return {game.Finish(), game.Failure()};
+  } catch (const DatabaseError& error) {
+    Log::Error("{}", error.what());
+    return {1, error.what()};
+  }
 }
 
 int Run(const Options& options) {

@@ -16,6 +16,7 @@
 #include "shell/layers/LoadingBoard.h"
 #include "shell/layers/ModMenu.h"
 #include "shell/mainboard/MainBoard.h"
+#include "model/services/AdService.h"
 
 namespace barricade {
 namespace {
@@ -110,6 +111,17 @@ TEST_F(StartTest, APatchRestartsTheGameInMidBattleAndNothingIsLost) {
   ExpectOneRunningGame();
   EXPECT_EQ(Diamonds(), diamonds);
   EXPECT_EQ(GameManager::Ins()->LevelArgs, 3);
+}
+
+TEST_F(StartTest, APatchWaitsForAVideosReward) {
+  OpenBoard();
+  PublishPatch();
+  Engine::Current().SkipTime(10801);
+  bool rewarded = false;
+  Services::Ad().ShowVideo([&] { rewarded = true; });
+  ModMenu::Ins()->CheckUpdateIfNeed();
+  ASSERT_TRUE(WaitForRestart());
+  EXPECT_TRUE(rewarded);
 }
 
 TEST_F(StartTest, APatchThatArrivesWhileLoadingStartsTheBattleOnce) {

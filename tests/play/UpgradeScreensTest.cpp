@@ -279,6 +279,25 @@ TEST_F(UpgradeScreensTest, ADiamondJumpCostsItsLevelsAndStartsTheCooldown) {
   EXPECT_FALSE(IsShown("UI/CrossDialog"));
 }
 
+TEST_F(UpgradeScreensTest, AQuitInMidAnimationKeepsWhatWasPaidFor) {
+  Hold(ItemType::LowSpar, MiscConfig::Get().LowEquipDrawOnce);
+  Press("MainBoard.OnEquipClick");
+  Press("EquipDialog.LowBtnClick");
+  Press("EquipDrawDialog.OnDrawClick");
+  GetDriver().Restart();
+  AwaitClearBoard();
+  EXPECT_EQ(Pieces(), 1);
+
+  Hold(ItemType::Diamond, HighestLevel - FoughtLevel);
+  Press("MainBoard.OnBreakThroughClick");
+  Press("CrossDialog.DiamondBreakThroughClick");
+  const BigInt coins = Services::Common().Coin;
+  GetDriver().Restart();
+  AwaitClearBoard();
+  EXPECT_EQ(Services::Common().ChallengeLevel(), HighestLevel);
+  EXPECT_GT(Services::Common().Coin, coins);
+}
+
 TEST_F(UpgradeScreensTest, AGuidedJumpLandsEvenWhenItsAwardIsCutShort) {
   CrossDialog::Show(true);
   Do("wait 0.5");

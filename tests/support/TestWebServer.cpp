@@ -76,6 +76,11 @@ void TestWebServer::Serve(const std::string& target, Reply reply) {
   Handle(target, [reply](const Request&) { return reply; });
 }
 
+void TestWebServer::ServeTheRest(Reply reply) {
+  const std::lock_guard lock(mutex_);
+  otherwise_ = std::move(reply);
+}
+
 void TestWebServer::Handle(const std::string& target, Handler handler) {
   const std::lock_guard lock(mutex_);
   handlers_[target] = std::move(handler);
@@ -90,7 +95,7 @@ TestWebServer::Reply TestWebServer::ReplyTo(const Request& request) {
   const std::lock_guard lock(mutex_);
   requests_.push_back(request);
   const auto found = handlers_.find(request.target);
-  return found == handlers_.end() ? Reply{"Not found", 404} : found->second(request);
+  return found == handlers_.end() ? otherwise_ : found->second(request);
 }
 
 void TestWebServer::Run() {

@@ -43,6 +43,8 @@ class TestWebServer {
   // Both replace what was said before for that target. Any other target gets a 404.
   void Serve(const std::string& target, Reply reply);
   void Handle(const std::string& target, Handler handler);
+  // In place of that 404.
+  void ServeTheRest(Reply reply);
 
   std::vector<Request> Requests() const;
 
@@ -54,6 +56,7 @@ class TestWebServer {
   int port_ = 0;
   mutable std::mutex mutex_;
   std::map<std::string, Handler> handlers_;
+  Reply otherwise_{"Not found", 404};
   std::vector<Request> requests_;
   std::thread thread_;
 };

@@ -59,8 +59,11 @@ void Preferences::Commit() {
   try {
     database_->Transaction([this] { WriteChanges(); });
     changes_.clear();
+    failure_.clear();
   } catch (const DatabaseError& error) {
-    Log::Error("The game could not be saved: {}", error.what());
+    failure_ = fmt::format("The game could not be saved: {}", error.what());
+    Log::Error("{}", failure_);
+    OnFailure.Raise();
   }
 }
 

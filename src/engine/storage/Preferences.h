@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -33,6 +34,10 @@ class Preferences : public Tracked {
   // Commits now and waits for the disk. The engine does this on pause and quit.
   void Flush();
 
+  // Why the last commit failed; empty when it did not.
+  const std::string& Failure() const { return failure_; }
+  Event<> OnFailure;
+
  private:
   void Commit();
   void WriteChanges();
@@ -41,6 +46,7 @@ class Preferences : public Tracked {
   std::map<std::string, std::string, std::less<>> values_;
   // What the file does not hold yet; no value means deleted.
   std::map<std::string, std::optional<std::string>> changes_;
+  std::string failure_;
   bool commitDue_ = false;
 };
 

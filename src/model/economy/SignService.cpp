@@ -8,6 +8,7 @@
 #include "model/progress/TaskService.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
+#include "model/services/SavedTime.h"
 
 namespace barricade {
 namespace {
@@ -24,7 +25,7 @@ SignData::SignData(const JToken& row) : Day(row["Day"].AsInt()) {
 }
 
 void SignService::Load() {
-  _lastSignTime = ReadSavedLong(Defines::LastSignTime, 0);
+  _lastSignTime = ReadSavedTime(Defines::LastSignTime);
   SignedCount = ReadSavedInt(Defines::SignedCount, 0);
 }
 

@@ -7,6 +7,7 @@
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
 #include "model/services/Utils.h"
+#include "model/services/SavedTime.h"
 
 namespace barricade {
 namespace {
@@ -44,7 +45,7 @@ void ShopService::Load() {
     const JObject offers = saved[Defines::DrawCardInfos].OptObject();
     for (int i = 0; i < OfferCount; ++i) DrawCardInfos.emplace_back(offers[i].OptObject());
   });
-  randomAllTime_ = ReadSavedLong(Defines::RandomAllTime, 0);
+  randomAllTime_ = ReadSavedTime(Defines::RandomAllTime);
   ShopAdTime = ReadSavedLong(ShopAdTimeKey, 0);
 }
 
@@ -90,6 +91,8 @@ const DrawCardData& ShopService::RandomDrawType() const { return *Utils::RandomO
 bool ShopService::IsFull() const { return RefreshCount >= MiscConfig::Get().ShopRefreshMaxCount; }
 
 bool ShopService::GrantDueCharges() {
+  // The clock may have been set back.
+  if (GetSurplusTime() > CardDuration) SetGetCardTime();
   const int64_t overdue = -GetSurplusTime();
   if (overdue < 0) return false;
   const int64_t charges = RefreshCount + 1 + overdue / CardDuration;

@@ -63,7 +63,11 @@ void AdService::ShowVideo(Action finishCb, Action startCb) {
   AdsModule& ads = *Client::Ins()->Ads;
   if (!ads.IsVideoReady("")) return ModelPorts::Get().ShowTip(LocalizedUtil::T(LString::Video_Not_Ready));
   ModelPorts::Get().ShowWaitTip(WaitTipSeconds);
-  const auto finish = [finishCb](const JObject& result) { FinishVideo(result, finishCb); };
+  videoPending_ = true;
+  const auto finish = [this, finishCb](const JObject& result) {
+    FinishVideo(result, finishCb);
+    Timer::EndOfFrame([this] { videoPending_ = false; });
+  };
   ads.ShowVideo("", PausingMusic(std::move(startCb)), finish);
 }
 

@@ -24,6 +24,8 @@ class AdService : public IOnlyLoadService {
   void ShowInter(const std::string& placement, Action finishCb = {}, Action startCb = {});
   // `finishCb` runs at the end of the frame, and only for a video watched to its end; otherwise a toast says why not.
   void ShowVideo(Action finishCb, Action startCb = {});
+  // From `ShowVideo` until its reward is paid or refused.
+  bool IsVideoPending() const { return videoPending_; }
 
   void OnInterConfig();
 
@@ -31,6 +33,7 @@ class AdService : public IOnlyLoadService {
   std::map<std::string, int> _interCount;
   // Requests per shown interstitial, by placement.
   std::optional<JObject> _interTargetCount;
+  bool videoPending_ = false;
 };
 
 }  // namespace barricade

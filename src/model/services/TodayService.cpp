@@ -5,6 +5,7 @@
 #include "model/services/Loading.h"
 #include "model/services/TimeUtil.h"
 #include "model/services/Utils.h"
+#include "model/services/SavedTime.h"
 
 namespace barricade {
 
@@ -14,7 +15,7 @@ void TodayService::Load() {
       _todayValues[ParseEnum<TodayType>(name).value_or(TodayType::None)] = value.AsValue();
     }
   });
-  refreshTime_ = ReadSavedLong(Defines::TodayRefreshTime, 0);
+  refreshTime_ = ReadSavedTime(Defines::TodayRefreshTime);
 }
 
 void TodayService::Start() { CheckRefresh(); }

@@ -35,8 +35,13 @@ SkillState SkillInfo::OpenSkill() {
 
 void SkillInfo::ScheduleCooldownEnd() {
   cooldownEnd_.Stop();
-  const auto remaining = static_cast<float>(CdStamp - TimeUtil::Timestamp());
-  cooldownEnd_ = Timer::Schedule([this] { OnSkillChange.Raise(false); }, remaining, true);
+  // The clock may have been set back, by now or by the end.
+  CdStamp = std::min(CdStamp, TimeUtil::Timestamp() + Data.Cd());
+  const auto end = [this] {
+    CdStamp = std::min(CdStamp, TimeUtil::Timestamp());
+    OnSkillChange.Raise(false);
+  };
+  cooldownEnd_ = Timer::Schedule(end, static_cast<float>(CdStamp - TimeUtil::Timestamp()), true);
 }
 
 bool SkillInfo::IsMaxLevel() const { return Level >= Services::Skill().MaxLevel; }

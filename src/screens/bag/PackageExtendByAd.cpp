@@ -8,8 +8,14 @@
 #include "model/services/TimeUtil.h"
 #include "shell/common/Ads.h"
 #include "shell/common/Views.h"
+#include "model/services/SavedTime.h"
 
 namespace barricade {
+namespace {
+
+int64_t OfferInterval() { return Client::Ins()->Config["PackageExtendByAd"].OptLong(TimeUtil::OneDay); }
+
+}  // namespace
 
 REGISTER_COMPONENT(PackageExtendByAd);
 
@@ -18,12 +24,11 @@ void PackageExtendByAd::Describe(Type<PackageExtendByAd>& type) {
 }
 
 void PackageExtendByAd::Show() {
-  if (TimeUtil::Timestamp() >= PlayerPrefsAES::GetLong(Defines::PackageExtendByAd)) OpenDialog<PackageExtendByAd>();
+  if (TimeUtil::Timestamp() >= ReadSavedTime(Defines::PackageExtendByAd, OfferInterval())) OpenDialog<PackageExtendByAd>();
 }
 
 void PackageExtendByAd::OnUIShow(const Arguments& /*args*/) {
-  const int64_t interval = Client::Ins()->Config["PackageExtendByAd"].OptLong(TimeUtil::OneDay);
-  PlayerPrefsAES::SetLong(Defines::PackageExtendByAd, TimeUtil::Timestamp() + interval);
+  PlayerPrefsAES::SetLong(Defines::PackageExtendByAd, TimeUtil::Timestamp() + OfferInterval());
   ReportVideo("PackageExtendShow");
 }
 

@@ -14,6 +14,7 @@
 #include "shell/common/CommonTip.h"
 #include "shell/common/Views.h"
 #include "shell/mainboard/CurrentCoin.h"
+#include "model/services/BeforeSave.h"
 
 namespace barricade {
 namespace {
@@ -55,14 +56,22 @@ void CrossAwardDialog::OnUIShowArgs(int start, int end, const Action& done) {
   startLevel = start;
   endLevel = end;
   onDone = done;
+  paid_ = false;
   addCoin = CoinsBetween(start, end);
+  BeforeSave().Subscribe(this, &CrossAwardDialog::PayAtOnce);
   SceneTween();
+}
+
+void CrossAwardDialog::PayAtOnce() {
+  if (std::exchange(paid_, true)) return;
+  Services::Common().SetChallengeLevel(endLevel);
+  Services::Common().ChangeCoin(addCoin);
 }
 
 void CrossAwardDialog::OnUIClose() {
   if (darkHole) darkHole->DestroyNow();
   if (onDone) onDone();
-  CurrentCoin::AddCoinByTween(addCoin, Vec3(0), true);
+  if (!std::exchange(paid_, true)) CurrentCoin::AddCoinByTween(addCoin, Vec3(0), true);
   Toast(LString::CS_BreakAward_Dialog_1);
 }
 

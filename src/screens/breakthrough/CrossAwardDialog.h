@@ -23,6 +23,8 @@ class CrossAwardDialog : public UIBehaviour {
   void OnUIClose() override;
 
  private:
+  // For a save in the middle of the show, which would hold the price and nothing for it.
+  void PayAtOnce();
   void SceneTween();
   void DialogTween();
   void ShowDialog();
@@ -39,6 +41,7 @@ class CrossAwardDialog : public UIBehaviour {
   int endLevel = 0;
   BigInt addCoin;
   Action onDone;
+  bool paid_ = false;
 };
 
 }  // namespace barricade

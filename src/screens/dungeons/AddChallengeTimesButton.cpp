@@ -11,6 +11,7 @@
 #include "shell/common/Ads.h"
 #include "shell/common/CommonTip.h"
 #include "shell/common/Countdown.h"
+#include "model/services/SavedTime.h"
 
 namespace barricade {
 
@@ -23,7 +24,7 @@ void AddChallengeTimesButton::Describe(Type<AddChallengeTimesButton>& type) {
 }
 
 void AddChallengeTimesButton::OnStart() {
-  _watchTime = PlayerPrefsAES::GetLong(WatchAdTime);
+  _watchTime = ReadSavedTime(WatchAdTime);
   if (IsCoolingDown()) ShowCooldown();
 }
 

@@ -15,6 +15,7 @@
 #include "shell/common/Payment.h"
 #include "shell/common/Views.h"
 #include "ui/tween/UITweener.h"
+#include "model/services/BeforeSave.h"
 
 namespace barricade {
 namespace {
@@ -58,6 +59,8 @@ void EquipDrawDialog::ReturnSpar(int reAmount, bool isAdvance) {
 
 void EquipDrawDialog::OnUIShowArgs(bool isAdvanceDraw) {
   _isAdvance = isAdvanceDraw;
+  // A save must not hold the price without the picks.
+  BeforeSave().Subscribe(this, [this] { swell_.Complete(); });
   blockObj->SetActive(false);
   oneCostText->SetText(std::to_string(Price(_isAdvance, true).Amount));
   fiveCostText->SetText(std::to_string(Price(_isAdvance, false).Amount));

@@ -15,6 +15,7 @@
 #include "shell/common/CommonTip.h"
 #include "shell/common/Views.h"
 #include "shell/mainboard/CurrentCoin.h"
+#include "model/services/BeforeSave.h"
 
 namespace barricade {
 namespace {
@@ -52,6 +53,7 @@ void BossDropDialog::OnUIShowArgs(int levelArgs, const Action& onClose) {
   coinLabel->SetText("x" + Utils::FormatBigInt(drop_->_coin));
   coinLabel->Object().Parent()->SetActive(drop_->_coin > 0);
   equipStoneLabel->SetText(Format("x{0}", drop_->_LowSparCount));
+  BeforeSave().Subscribe(this, [this] { drop_->SendReward(false); });
   StartRoutine(CountToClose());
 }
 

@@ -62,7 +62,9 @@ void ShopDiamondItem::ShowOffer(const std::string& picture, int diamonds) {
 }
 
 void ShopDiamondItem::SetAdStatus() {
-  const int64_t nextVideo = Services::Shop().ShopAdTime;
+  int64_t& nextVideo = Services::Shop().ShopAdTime;
+  // The clock may have been set back.
+  nextVideo = std::min(nextVideo, TimeUtil::Timestamp() + AdInterval);
   const bool available = nextVideo <= TimeUtil::Timestamp();
   label->SetActive(available);
   timeText->Object().SetActive(!available);

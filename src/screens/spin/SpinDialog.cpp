@@ -17,6 +17,7 @@
 #include "shell/common/Ads.h"
 #include "shell/common/CommonTip.h"
 #include "shell/common/Views.h"
+#include "model/services/BeforeSave.h"
 
 namespace barricade {
 namespace {
@@ -50,6 +51,9 @@ void SpinDialog::OnUIShow(const Arguments& /*args*/) {
   for (size_t i = 0; i < _items.size(); ++i) _items[i]->SetItem(_luckyItems.at(i));
   _rate = PlayerPrefsAES::GetFloat(RateKey, 1);
   SetRateText();
+  BeforeSave().Subscribe(this, [this] {
+    if (_isStarted) StopWheel();
+  });
 }
 
 void SpinDialog::OnUIClose() {

@@ -29,6 +29,8 @@ namespace barricade {
 namespace {
 
 constexpr int64_t UpdateCheckInterval = 3 * TimeUtil::OneH + 1;
+// A restart waits for a video, whose reward it would drop.
+constexpr float VideoPollSeconds = 1;
 
 // What outlives a restart.
 struct UpdateHistory {
@@ -110,6 +112,13 @@ void ModMenu::CheckUpdateIfNeed() {
 
 void ModMenu::RestartIfUpdate() {
   if (hasPatch != Patch::Verified) return;
+  if (Services::IsLoaded() && Services::Ad().IsVideoPending()) {
+    const auto retry = [] {
+      if (Ins()) Ins()->RestartIfUpdate();
+    };
+    Timer::Schedule(retry, VideoPollSeconds, true);
+    return;
+  }
   // Closed rather than just destroyed, since some views pay their reward as they close.
   BackTo(nullptr);
   Client::Ins()->RestartGame();

@@ -1,0 +1,151 @@
+// Long and rough use. `soak` runs all four parts; each also has a name of its own.
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+#include "Bench.h"
+#include "drive/Driver.h"
+#include "drive/soak/KillTrial.h"
+#include "drive/soak/WayHome.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Files.h"
+
+namespace barricade {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int Seeds = 20;
+constexpr int InputsPerSeed = 5000;
+constexpr int InputsPerRound = 250;
+constexpr int Kills = 200;
+constexpr int Hours = 10;
+constexpr int SamplesPerHour = 12;
+constexpr double MostGrowthPercent = 5;
+constexpr double Megabyte = 1024 * 1024;
+
+// `./run bench soak` builds the programs that are used here.
+fs::path ProgramOf(const char* preset, const char* name) {
+  const fs::path program = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / preset / name;
+  if (!fs::exists(program)) throw std::runtime_error(fmt::format("{} has not been built", program.string()));
+  return program;
+}
+
+// The output is shown only when the command fails.
+bool Succeeds(const std::string& command, const fs::path& folder) {
+  constexpr int LinesShown = 60;
+  const std::string line = fmt::format("{0} >'{1}' 2>&1 || {{ grep -v '^{{\"ok\":true' '{1}' | tail -n {2}; false; }}",
+                                       command, (folder / "output").string(), LinesShown);
+  return std::system(line.c_str()) == 0;
+}
+
+// Odd seeds start from an advanced save, and every fifth plays the TV build.
+bool SurvivesMonkey(const fs::path& driver, int seed, const fs::path& folder) {
+  std::string script = seed % 2 == 1 ? "sample\n" : "";
+  for (int done = 0; done < InputsPerSeed; done += InputsPerRound) {
+    script += fmt::format("monkey {}\nboard\n", InputsPerRound);
+  }
+  ReplaceFile(folder / "script", script);
+  return Succeeds(fmt::format("'{0}' --seed {1} --now 1736942400 {2} --data-dir '{3}/save' <'{3}/script'",
+                              driver.string(), seed, seed % 5 == 0 ? "--tv" : "", folder.string()),
+                  folder);
+}
+
+void RandomInputs(Bench& bench) {
+  const fs::path driver = ProgramOf("sanitize", "barricade-drive");
+  const fs::path folder = bench.NewFolder();
+  std::atomic<int> taken = 0;
+  std::array<bool, Seeds> survived{};
+  const auto work = [&] {
+    for (int i = taken++; i < Seeds; i = taken++) survived[i] = SurvivesMonkey(driver, i + 1, folder / std::to_string(i));
+  };
+  std::vector<std::thread> workers(std::max(std::thread::hardware_concurrency(), 1u));
+  for (std::thread& worker : workers) worker = std::thread(work);
+  for (std::thread& worker : workers) worker.join();
+  for (int i = 0; i < Seeds; ++i) {
+    if (!survived[i]) Log::Error("The random inputs of seed {} broke the game", i + 1);
+  }
+  const auto inputs = static_cast<double>(std::ranges::count(survived, true) * InputsPerSeed);
+  bench.ReportAtLeast("random inputs survived under the sanitizers", inputs, "", Seeds * InputsPerSeed);
+}
+
+void RandomKills(Bench& bench) {
+  const KillOutcome outcome = RunKillTrial(bench.NewFolder(), Kills);
+  bench.ReportAtLeast("kills after which the last whole save loaded", outcome.survived, "", Kills);
+  bench.Report("of those, between a save's commit and its return", outcome.inMidSave, "");
+}
+
+// The most that was in use during an hour.
+struct Usage {
+  double residentMb = 0;
+  double heapMb = 0;
+  double objects = 0;
+
+  void Sample() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    const struct mallinfo2 heap = mallinfo2();
+    residentMb = std::max(residentMb, pages * getpagesize() / Megabyte);
+    heapMb = std::max(heapMb, static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte);
+    objects = std::max<double>(objects, World::Current().ObjectCount());
+  }
+};
+
+Usage PlayAnHour(Driver& driver) {
+  Usage usage;
+  for (int sample = 0; sample < SamplesPerHour; ++sample) {
+    const JObject answer = driver.Run(fmt::format("play {}", 3600 / SamplesPerHour));
+    if (!answer["ok"].AsBool()) throw std::runtime_error(answer["error"].AsString());
+    ReturnToBoard(driver);
+    usage.Sample();
+  }
+  return usage;
+}
+
+void LongPlay(Bench& bench) {
+  Options options;
+  options.engine = bench.FreshEngine();
+  Driver driver(options);
+  const Usage first = PlayAnHour(driver);
+  Usage last;
+  for (int hour = 2; hour <= Hours; ++hour) last = PlayAnHour(driver);
+  const auto report = [&](std::string_view what, std::string_view unit, double Usage::*figure) {
+    bench.Report(fmt::format("{} in the first hour", what), first.*figure, unit);
+    bench.ReportAtMost(fmt::format("its growth by hour {}", Hours), 100 * (last.*figure / first.*figure - 1), "%",
+                       MostGrowthPercent);
+  };
+  report("resident memory", "MB", &Usage::residentMb);
+  report("heap in use", "MB", &Usage::heapMb);
+  report("number of live objects", "", &Usage::objects);
+}
+
+void BadSurroundings(Bench& bench) {
+  const std::string tests = ProgramOf("release", "play-tests").string();
+  const bool passed = Succeeds(fmt::format("'{}' --gtest_filter='AdversityTest.*'", tests), bench.NewFolder());
+  if (!passed) Log::Error("A bad store, server or clock broke the game");
+  bench.ReportAtLeast("bad stores, servers and clocks are all survived", passed ? 1 : 0, "", 1);
+}
+
+}  // namespace
+
+LONG_BENCHMARK(soak_inputs) { RandomInputs(bench); }
+LONG_BENCHMARK(soak_kills) { RandomKills(bench); }
+LONG_BENCHMARK(soak_hours) { LongPlay(bench); }
+LONG_BENCHMARK(soak_adversity) { BadSurroundings(bench); }
+
+LONG_BENCHMARK(soak) {
+  // Play comes first: what the other parts leave in this process would hide its growth.
+  int failedParts = 0;
+  for (const auto part : {LongPlay, RandomKills, BadSurroundings, RandomInputs}) {
+    Guarded([&] { part(bench); });
+    // The next part's engine would forget them.
+    if (!Log::TakeErrors().empty()) ++failedParts;
+  }
+  if (failedParts > 0) Log::Error("{} of the soak's parts failed", failedParts);
+}
+
+}  // namespace barricade
