@@ -3,9 +3,10 @@
 #include "drive/CommandError.h"
 #include "drive/Driver.h"
 #include "drive/Hands.h"
+#include "drive/RemoteCheck.h"
 #include "drive/gallery/SamplePlayer.h"
-#include "engine/base/Time.h"
 #include "engine/toolkit/ScreenSurvey.h"
+#include "ui/focus/FocusManager.h"
 
 namespace barricade {
 namespace {
@@ -20,73 +21,66 @@ std::map<std::string, void (*)()>& Exhibits() {
   return exhibits;
 }
 
-class Shoot {
- public:
-  Shoot(Driver& driver, fs::path folder) : driver_(driver), folder_(std::move(folder)), saves_(folder_ / "saves.tmp") {}
+void SaveSamplePlayer(Driver& driver, const fs::path& save) {
+  driver.RestartIn(save);
+  BecomeSamplePlayer(driver);
+  // A save is only whole on the disk once its game has let go of it.
+  driver.RestartIn(save.parent_path() / "idle");
+}
 
-  void Begin() {
-    fs::remove_all(saves_);
-    driver_.RestartIn(SampleSave(), begun_);
-    BecomeSamplePlayer(driver_);
-    saved_ = WallClock::UnixSeconds();
-    // A save is only whole on the disk once its game has let go of it.
-    driver_.RestartIn(saves_ / "idle", saved_);
+void OpenExhibit(Driver& driver, const std::string& name, const fs::path& sampleSave) {
+  const fs::path save = sampleSave.parent_path() / name;
+  fs::copy(sampleSave, save, fs::copy_options::recursive);
+  driver.RestartIn(save);
+  AwaitClearBoard();
+  Exhibits().at(name)();
+  hands::Wait(SettleSeconds);
+}
+
+std::vector<std::string> NamesBeginningWith(std::string_view prefix) {
+  std::vector<std::string> names;
+  for (const auto& exhibit : Exhibits()) {
+    if (exhibit.first.starts_with(prefix)) names.push_back(exhibit.first);
   }
+  if (names.empty()) throw CommandError(fmt::format("no exhibit begins with '{}'", prefix));
+  return names;
+}
 
-  void Take(const std::string& name, void (*open)()) {
+}  // namespace
+
+void VisitExhibits(Driver& driver, const std::vector<std::string>& names, const fs::path& folder,
+                   const std::function<void(const std::string&)>& look) {
+  const fs::path ownSave = Engine::Current().DataDir();
+  const fs::path saves = folder / "saves.tmp";
+  fs::remove_all(saves);
+  SaveSamplePlayer(driver, saves / "sample");
+  for (const std::string& name : names) {
     try {
-      fs::copy(SampleSave(), saves_ / name, fs::copy_options::recursive);
-      driver_.RestartIn(saves_ / name, saved_);
-      AwaitClearBoard();
-      open();
-      hands::Wait(SettleSeconds);
-      driver_.SaveScreenshot(folder_ / (name + ".png"));
-      ++pictures_;
-      NoteClipped(name);
+      OpenExhibit(driver, name, saves / "sample");
+      look(name);
     } catch (const std::exception& error) {
       Log::Error("The exhibit {} failed: {}", name, error.what());
     }
   }
-
-  JObject End(const fs::path& ownSave) {
-    driver_.RestartIn(ownSave, begun_);
-    fs::remove_all(saves_);
-    return {{"pictures", pictures_}, {"clipped", clipped_}};
-  }
-
- private:
-  fs::path SampleSave() const { return saves_ / "sample"; }
-
-  void NoteClipped(const std::string& name) {
-    for (const Ref<Text>& label : ClippedTexts()) {
-      if (seen_.insert(label->PlainText()).second) clipped_.Add(fmt::format("{}: {}", name, label->PlainText()));
-    }
-  }
-
-  Driver& driver_;
-  fs::path folder_;
-  fs::path saves_;
-  const int64_t begun_ = WallClock::UnixSeconds();
-  // Every exhibit starts at the moment of the sample save, so that none finds the player has been away.
-  int64_t saved_ = 0;
-  int pictures_ = 0;
-  JArray clipped_;
-  std::set<std::string> seen_;
-};
-
-}  // namespace
+  driver.RestartIn(ownSave);
+  fs::remove_all(saves);
+}
 
 JObject ShootGallery(Driver& driver, const fs::path& folder, std::string_view prefix) {
-  const auto wanted = [&](const auto& exhibit) { return exhibit.first.starts_with(prefix); };
-  if (std::ranges::none_of(Exhibits(), wanted)) throw CommandError(fmt::format("no exhibit begins with '{}'", prefix));
-
-  const fs::path ownSave = Engine::Current().DataDir();
-  Shoot shoot(driver, folder);
-  shoot.Begin();
-  for (const auto& exhibit : Exhibits()) {
-    if (wanted(exhibit)) shoot.Take(exhibit.first, exhibit.second);
-  }
-  return shoot.End(ownSave);
+  int pictures = 0;
+  std::set<std::string> seen;
+  const JArray clipped;
+  const JArray remote;
+  VisitExhibits(driver, NamesBeginningWith(prefix), folder, [&](const std::string& name) {
+    driver.SaveScreenshot(folder / (name + ".png"));
+    ++pictures;
+    for (const Ref<Text>& label : ClippedTexts()) {
+      if (seen.insert(label->PlainText()).second) clipped.Add(fmt::format("{}: {}", name, label->PlainText()));
+    }
+    if (!FocusManager::Ins()->Enable()) return;
+    for (const std::string& fault : FindRemoteFaults()) remote.Add(fmt::format("{}: {}", name, fault));
+  });
+  return {{"pictures", pictures}, {"clipped", clipped}, {"remote", remote}};
 }
 
 bool RegisterExhibit(std::string name, void (*open)()) {

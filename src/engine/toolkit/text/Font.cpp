@@ -140,6 +140,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
 
 Event<const Font&>& Font::OnTextureRebuilt() { return Global<Event<const Font&>>(); }
 
+bool Font::HasGlyph(char32_t code) { return FT_Get_Char_Index(faces_->Find(code).face, code) != 0; }
+
 float Font::Advance(char32_t code) { return code == ' ' ? WordSpace : faces_->Find(code).advance; }
 
 float Font::Kerning(char32_t left, char32_t right) {

@@ -42,6 +42,8 @@ class Font {
   // Raised when a font has filled its page of glyphs and begun another.
   static Event<const Font&>& OnTextureRebuilt();
 
+  // What neither the typeface nor its fallback has is drawn as U+FFFD.
+  bool HasGlyph(char32_t code);
   float Advance(char32_t code);
   float Kerning(char32_t left, char32_t right);
   GlyphField Render(char32_t code);

@@ -1,0 +1,14 @@
+// Tries what is on the screen the way someone would who has only a remote control.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace barricade {
+
+// Walks the focus everywhere that the arrows lead, then presses back, and answers a sentence for each fault: a button
+// that a pointer reaches and the arrows do not, a focus that is missing, out of view, covered or trapped, and a back
+// key that does nothing outside a guide. Focus navigation must be on.
+std::vector<std::string> FindRemoteFaults();
+
+}  // namespace barricade
