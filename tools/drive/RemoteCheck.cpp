@@ -34,6 +34,7 @@ bool IsInSight(const FocusItem& item) {
 class RemoteCheck {
  public:
   std::vector<std::string> Run() {
+    if (IsParked()) return buttons_.empty() ? faults_ : std::vector<std::string>{"the focus is parked beside buttons"};
     if (HasVisibleFocus("at first")) {
       Walk();
       FindUnreached();
@@ -48,6 +49,9 @@ class RemoteCheck {
     Ref<FocusItem> item;
     std::vector<Ref<FocusItem>> ways;
   };
+
+  // As it is while a cover without buttons is shown.
+  bool IsParked() const { return focus_.CurrentFocusItem && !focus_.CurrentFocusItem->IsShowEffect; }
 
   bool HasVisibleFocus(std::string_view when) {
     const Ref<FocusItem> item = focus_.CurrentFocusItem;
@@ -111,7 +115,7 @@ class RemoteCheck {
     hands::PressKey(Key::Escape);
     hands::Wait(ClosingSeconds);
     if (focus_.CurrentFocusItem == before) return faults_.push_back("the back key does not leave");
-    HasVisibleFocus("after the back key");
+    if (!IsParked()) HasVisibleFocus("after the back key");
   }
 
   FocusManager& focus_ = *FocusManager::Ins();

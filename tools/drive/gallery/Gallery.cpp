@@ -28,10 +28,15 @@ void SaveSamplePlayer(Driver& driver, const fs::path& save) {
   driver.RestartIn(save.parent_path() / "idle");
 }
 
-void OpenExhibit(Driver& driver, const std::string& name, const fs::path& sampleSave) {
+// The clock is set back, so that no game sees the time that an exhibit has skipped.
+void RestartAt(Driver& driver, const fs::path& save, int64_t time) {
+  driver.RestartIn(save, static_cast<double>(time - WallClock::UnixSeconds()));
+}
+
+void OpenExhibit(Driver& driver, const std::string& name, const fs::path& sampleSave, int64_t time) {
   const fs::path save = sampleSave.parent_path() / name;
   fs::copy(sampleSave, save, fs::copy_options::recursive);
-  driver.RestartIn(save);
+  RestartAt(driver, save, time);
   AwaitClearBoard();
   Exhibits().at(name)();
   hands::Wait(SettleSeconds);
@@ -54,15 +59,16 @@ void VisitExhibits(Driver& driver, const std::vector<std::string>& names, const 
   const fs::path saves = folder / "saves.tmp";
   fs::remove_all(saves);
   SaveSamplePlayer(driver, saves / "sample");
+  const int64_t time = WallClock::UnixSeconds();
   for (const std::string& name : names) {
     try {
-      OpenExhibit(driver, name, saves / "sample");
+      OpenExhibit(driver, name, saves / "sample", time);
       look(name);
     } catch (const std::exception& error) {
       Log::Error("The exhibit {} failed: {}", name, error.what());
     }
   }
-  driver.RestartIn(ownSave);
+  RestartAt(driver, ownSave, time);
   fs::remove_all(saves);
 }
 
