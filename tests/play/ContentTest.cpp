@@ -9,6 +9,8 @@
 #include "engine/assets/Template.h"
 #include "engine/storage/Files.h"
 #include "engine/text/Encoding.h"
+#include "engine/toolkit/Layout.h"
+#include "engine/toolkit/Text.h"
 #include "engine/toolkit/text/Font.h"
 #include "model/economy/Item.h"
 #include "model/progress/DungeonsService.h"
@@ -111,7 +113,8 @@ TEST_F(ContentTest, EveryPathInTheCodeIsShipped) {
     SCOPED_TRACE(file);
     for (const std::string folder : {"App/", "Audio/", "Host/", "Hud/", "Plot/", "Prefabs/", "UI/"}) {
       for (const std::string& rest : QuotedAfter(code, '"' + folder)) {
-        if (std::regex_match(rest, whole) && !Resources::Read("Shaders/" + folder + rest, ".glsl")) Expect(folder + rest);
+        if (std::regex_match(rest, whole) && !Resources::Read("Shaders/" + folder + rest, ".glsl"))
+          Expect(folder + rest);
       }
     }
     for (const std::string atlas : {"UI", "Item", "Shop"}) {
@@ -181,13 +184,31 @@ TEST_F(ContentTest, BothKindsOfChineseHaveEveryKeyWithTheSamePlaceholders) {
   }
 }
 
+// The gallery, which finds the other clipped texts, shows only a few of the guides' steps.
+TEST_F(ContentTest, EverySpeechOfTheGuidesFitsItsBubble) {
+  const auto canvas = Build("<Object><Canvas/></Object>");
+  const auto steps = SourcesIn("content/views/Plot");
+  for (const LanguageEnum language : {LanguageEnum::en, LanguageEnum::zh, LanguageEnum::zht}) {
+    ModMenu::UseLanguage(language);
+    for (const auto& [step, xml] : steps) {
+      if (step.starts_with("Parts/") || QuotedAfter(xml, "say=\"").empty()) continue;
+      const auto speech = RequireTemplate("Plot/" + step)->FindDescendant("Speech")->Clone(canvas);
+      Layout::Flush();
+      const auto words = speech->FindDescendant("Words")->Get<Text>();
+      EXPECT_TRUE(!words->GetText().empty() && !words->IsClipped()) << step << ": " << words->GetText();
+      speech->Destroy();
+    }
+  }
+}
+
 TEST_F(ContentTest, TheFontHasEveryCharacter) {
   Font font;
   std::set<char16_t> seen;
   for (const LanguageEnum language : {LanguageEnum::en, LanguageEnum::zh, LanguageEnum::zht}) {
     for (const auto& [key, text] : TextsOf(language)) {
       for (const char16_t code : ToUtf16(text))
-        EXPECT_TRUE(!seen.insert(code).second || code == '\n' || font.HasGlyph(code)) << ToUtf8({&code, 1}) << " in " << key;
+        EXPECT_TRUE(!seen.insert(code).second || code == '\n' || font.HasGlyph(code))
+            << ToUtf8({&code, 1}) << " in " << key;
     }
   }
   EXPECT_FALSE(font.HasGlyph(U'\U0001F9DF'));

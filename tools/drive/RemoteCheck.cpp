@@ -15,6 +15,7 @@
 namespace barricade {
 namespace {
 
+constexpr double RefillSeconds = 0.07;
 constexpr double ScrollSeconds = 0.2;
 constexpr double ClosingSeconds = 0.6;
 constexpr FocusDirType Arrows[] = {FocusDirType::Left, FocusDirType::Right, FocusDirType::Up, FocusDirType::Down};
@@ -23,108 +24,173 @@ std::string NameOf(const SceneObject& object) {
   return object.Parent() ? object.Parent()->name + "/" + object.name : object.name;
 }
 
-// A guide's own item lets presses through to the button that it lies on.
-bool IsInSight(const FocusItem& item) {
-  const Vec2 middle = item.Object().Get<AnchoredRect>()->ScreenRect().Center();
-  if (!item.Object().IsActive() || !Rect{{0, 0}, Screen::Size()}.Contains(middle)) return false;
-  const Ref<SceneObject> hit = Pointer::Raycast(middle);
-  return hit && (hit->IsInside(item.Object()) || (Timer::IsPlotShow() && hit->GetInParent<Control>()));
+bool IsParked() {
+  const Ref<FocusItem> item = FocusManager::Ins()->CurrentFocusItem;
+  return item && !item->IsShowEffect;
+}
+
+// A guide's item lets presses through to the button that it lies on, and an item that is no button to its row.
+bool IsInSight(const SceneObject& item) {
+  const Vec2 middle = item.Get<AnchoredRect>()->ScreenRect().Center();
+  const Ref<SceneObject> hit = Rect{{0, 0}, Screen::Size()}.Contains(middle) ? Pointer::Raycast(middle) : nullptr;
+  if (!hit || !item.IsActive()) return false;
+  if (hit->IsInside(item)) return true;
+  return !item.Get<Control>() &&
+         (Timer::IsPlotShow() || hit->GetInParent<ScrollView>() == item.GetInParent<ScrollView>());
+}
+
+// Where the focus can be. Lists reuse their cells, so in a list it is a point of the content and not an object.
+struct Place {
+  explicit Place(const SceneObject& object) : name(NameOf(object)), list(object.GetInParent<ScrollView>()) {
+    if (!list) {
+      item = object.Get<FocusItem>();
+      return;
+    }
+    point = list->content->Object().InverseTransformPoint(object.Get<AnchoredRect>()->WorldCenter());
+    scrolled = list->Offset();
+  }
+
+  bool operator==(const Place& other) const {
+    constexpr float Tolerance = 8;
+    return item == other.item && list == other.list && glm::distance(point, other.point) < Tolerance;
+  }
+
+  // Scrolls its list back to where it was.
+  Ref<FocusItem> Revisit() const {
+    if (!list) return item;
+    list->SetOffset(scrolled);
+    hands::Wait(RefillSeconds);
+    for (const Ref<FocusItem>& candidate : list->Object().GetAllInChildren<FocusItem>()) {
+      if (Place(candidate->Object()) == *this) return candidate;
+    }
+    return nullptr;
+  }
+
+  std::string name;
+  Ref<ScrollView> list;
+  Ref<FocusItem> item;
+  Vec2 point{0, 0};
+  Vec2 scrolled{0, 0};
+};
+
+std::vector<std::string> ButtonNames() {
+  std::vector<std::string> names;
+  for (const hands::ReachableButton& button : hands::ReachableButtons()) names.push_back(button.name);
+  return names;
 }
 
 class RemoteCheck {
  public:
   std::vector<std::string> Run() {
-    if (IsParked()) return buttons_.empty() ? faults_ : std::vector<std::string>{"the focus is parked beside buttons"};
-    if (HasVisibleFocus("at first")) {
-      Walk();
-      FindUnreached();
-      FindTraps();
-    }
-    if (!Timer::IsPlotShow()) GoBack();
+    if (!CheckFocus("at first") || IsParked()) return faults_;
+    NoteButtons();
+    Walk();
+    FindTraps();
+    if (Timer::IsPlotShow()) return faults_;
+    FindUnreached();
+    GoBack();
     return faults_;
   }
 
  private:
   struct Stop {
-    Ref<FocusItem> item;
-    std::vector<Ref<FocusItem>> ways;
+    Place place;
+    std::vector<Place> ways;
   };
 
-  // As it is while a cover without buttons is shown.
-  bool IsParked() const { return focus_.CurrentFocusItem && !focus_.CurrentFocusItem->IsShowEffect; }
+  struct Button {
+    std::string handler;
+    Place place;
+    bool takesFocus;
+  };
 
-  bool HasVisibleFocus(std::string_view when) {
-    const Ref<FocusItem> item = focus_.CurrentFocusItem;
-    if (!item || !FocusFinger::Ins() || !FocusFinger::Ins()->traContent->Object().IsActive()) {
-      faults_.push_back(fmt::format("no focus is shown {}", when));
-      return false;
-    }
-    if (!IsInSight(*item)) faults_.push_back(fmt::format("the focus {} is on the hidden {}", when, NameOf(item->Object())));
-    return true;
+  bool CheckFocus(std::string_view when) {
+    const std::optional<std::string> fault = FindFocusFault();
+    if (fault) faults_.push_back(fmt::format("{} {}", when, *fault));
+    return !fault;
   }
 
-  bool WasAt(const Ref<FocusItem>& item) const { return std::ranges::count(stops_, item, &Stop::item) > 0; }
+  // A way out need take no focus: the back key presses it.
+  void NoteButtons() {
+    for (const hands::ReachableButton& button : hands::ReachableButtons()) {
+      const SceneObject& object = button.control->Object();
+      const bool takesFocus = static_cast<bool>(object.Get<FocusItem>());
+      if (takesFocus || !object.Get<FocusCancelItem>()) buttons_.push_back({button.name, Place(object), takesFocus});
+    }
+  }
+
+  bool WasAt(const Place& place) const {
+    return std::ranges::any_of(stops_, [&](const Stop& stop) { return stop.place == place; });
+  }
 
   void Walk() {
-    for (std::deque<Ref<FocusItem>> due{focus_.CurrentFocusItem}; !due.empty(); due.pop_front()) {
-      const Ref<FocusItem> item = due.front();
-      if (!item || !item->Object().IsActive() || WasAt(item)) continue;
-      StopAt(item);
+    for (std::deque<Place> due{Place(focus_.CurrentFocusItem->Object())}; !due.empty(); due.pop_front()) {
+      const Ref<FocusItem> item = WasAt(due.front()) ? nullptr : due.front().Revisit();
+      if (!item || !item->Object().IsActive()) continue;
+      stops_.push_back({due.front(), WaysFrom(item)});
       due.insert(due.end(), stops_.back().ways.begin(), stops_.back().ways.end());
     }
   }
 
-  void StopAt(const Ref<FocusItem>& item) {
+  std::vector<Place> WaysFrom(const Ref<FocusItem>& item) {
     focus_.Focus(item);
     if (item->Object().GetInParent<ScrollView>()) hands::Wait(ScrollSeconds);
-    if (!stops_.empty()) HasVisibleFocus("after an arrow");
-    Stop& stop = stops_.emplace_back(Stop{item});
-    for (const FocusDirType arrow : Arrows) stop.ways.push_back(item->Get(arrow, focus_.CurrentFocusItems()));
+    CheckFocus("after an arrow");
+    std::vector<Place> ways;
+    for (const FocusDirType arrow : Arrows) ways.emplace_back(item->Get(arrow, focus_.CurrentFocusItems())->Object());
+    return ways;
   }
 
-  // A button that takes no focus is as good as reached if another does the same, or if it is a way out.
+  // A button that takes no focus is as good as reached if another does the same.
   void FindUnreached() {
-    const auto reached = [&](const hands::ReachableButton& button) {
-      return button.control && WasAt(button.control->Object().Get<FocusItem>());
-    };
-    for (const hands::ReachableButton& button : buttons_) {
-      if (!button.control || reached(button) || Timer::IsPlotShow()) continue;
-      const SceneObject& object = button.control->Object();
-      const auto standsIn = [&](const auto& other) { return other.name == button.name && reached(other); };
-      const bool excused = object.Get<FocusCancelItem>() || std::ranges::any_of(buttons_, standsIn);
-      if (object.Get<FocusItem>() || !excused)
-        faults_.push_back(fmt::format("no arrow leads to {} ({})", NameOf(object), button.name));
+    for (const Button& button : buttons_) {
+      const auto standsIn = [&](const Button& other) { return other.handler == button.handler && WasAt(other.place); };
+      if (button.takesFocus ? WasAt(button.place) : std::ranges::any_of(buttons_, standsIn)) continue;
+      faults_.push_back(fmt::format("no arrow leads to {} ({})", button.place.name, button.handler));
     }
   }
 
   void FindTraps() {
-    std::vector<Ref<FocusItem>> leadHome{stops_.front().item};
-    const auto leadsHome = [&](const Ref<FocusItem>& item) { return std::ranges::count(leadHome, item) > 0; };
+    std::vector<Place> leadHome{stops_.front().place};
+    const auto leadsHome = [&](const Place& place) {
+      return std::find(leadHome.begin(), leadHome.end(), place) != leadHome.end();
+    };
     for (size_t known = 0; known != leadHome.size();) {
       known = leadHome.size();
       for (const Stop& stop : stops_) {
-        if (!leadsHome(stop.item) && std::ranges::any_of(stop.ways, leadsHome)) leadHome.push_back(stop.item);
+        if (!leadsHome(stop.place) && std::ranges::any_of(stop.ways, leadsHome)) leadHome.push_back(stop.place);
       }
     }
-    const auto trap = std::ranges::find_if_not(stops_, leadsHome, &Stop::item);
-    if (trap != stops_.end()) faults_.push_back(fmt::format("no arrows lead back from {}", NameOf(trap->item->Object())));
+    const auto trap = std::ranges::find_if_not(stops_, leadsHome, &Stop::place);
+    if (trap != stops_.end()) faults_.push_back("no arrows lead back from " + trap->place.name);
   }
 
   void GoBack() {
-    const Ref<FocusItem> before = focus_.CurrentFocusItem;
+    const std::vector<std::string> before = ButtonNames();
     hands::PressKey(Key::Escape);
     hands::Wait(ClosingSeconds);
-    if (focus_.CurrentFocusItem == before) return faults_.push_back("the back key does not leave");
-    if (!IsParked()) HasVisibleFocus("after the back key");
+    if (ButtonNames() == before) faults_.emplace_back("the back key does not leave");
+    CheckFocus("after the back key");
   }
 
   FocusManager& focus_ = *FocusManager::Ins();
-  std::vector<hands::ReachableButton> buttons_ = hands::ReachableButtons();
+  std::vector<Button> buttons_;
   std::vector<Stop> stops_;
   std::vector<std::string> faults_;
 };
 
 }  // namespace
+
+std::optional<std::string> FindFocusFault() {
+  if (IsParked()) {
+    if (ButtonNames().empty()) return std::nullopt;
+    return "the focus is parked though there are buttons";
+  }
+  const Ref<FocusItem> item = FocusManager::Ins()->CurrentFocusItem;
+  if (!item || !FocusFinger::Ins() || !FocusFinger::Ins()->traContent->Object().IsActive()) return "no focus is shown";
+  if (IsInSight(item->Object())) return std::nullopt;
+  return "the focus is on the hidden " + NameOf(item->Object());
+}
 
 std::vector<std::string> FindRemoteFaults() { return RemoteCheck().Run(); }
 

@@ -9,6 +9,7 @@
 #include "model/progress/TaskService.h"
 #include "model/services/Services.h"
 #include "shell/widgets/RedPoint.h"
+#include "ui/focus/FocusItem.h"
 
 namespace barricade {
 
@@ -36,7 +37,7 @@ void MenuController::OnMenuClick(float duration) {
   _isOn = !_isOn;
   btnCanvas->blocksRaycasts = _isOn;
   // Or a remote's focus would wander over the hidden buttons.
-  btnCanvas->interactable = _isOn;
+  for (const Ref<FocusItem>& item : btnCanvas->Object().GetAllInChildren<FocusItem>()) item->SetActive(_isOn);
   arrowObj->SetActive(!_isOn);
   tween::Kill(btnCanvas);
   const Tween fade = tween::Fade(btnCanvas, _isOn ? 1 : 0, duration).WithEase(Ease::OutCubic).InRealTime();

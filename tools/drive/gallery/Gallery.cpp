@@ -5,6 +5,7 @@
 #include "drive/Hands.h"
 #include "drive/RemoteCheck.h"
 #include "drive/gallery/SamplePlayer.h"
+#include "engine/base/Time.h"
 #include "engine/toolkit/ScreenSurvey.h"
 #include "ui/focus/FocusManager.h"
 
@@ -22,21 +23,17 @@ std::map<std::string, void (*)()>& Exhibits() {
 }
 
 void SaveSamplePlayer(Driver& driver, const fs::path& save) {
-  driver.RestartIn(save);
+  driver.RestartIn(save, WallClock::UnixSeconds());
   BecomeSamplePlayer(driver);
   // A save is only whole on the disk once its game has let go of it.
-  driver.RestartIn(save.parent_path() / "idle");
+  driver.RestartIn(save.parent_path() / "idle", WallClock::UnixSeconds());
 }
 
-// The clock is set back, so that no game sees the time that an exhibit has skipped.
-void RestartAt(Driver& driver, const fs::path& save, int64_t time) {
-  driver.RestartIn(save, static_cast<double>(time - WallClock::UnixSeconds()));
-}
-
+// Every exhibit starts at the moment of the sample save, so that none finds the player has been away.
 void OpenExhibit(Driver& driver, const std::string& name, const fs::path& sampleSave, int64_t time) {
   const fs::path save = sampleSave.parent_path() / name;
   fs::copy(sampleSave, save, fs::copy_options::recursive);
-  RestartAt(driver, save, time);
+  driver.RestartIn(save, time);
   AwaitClearBoard();
   Exhibits().at(name)();
   hands::Wait(SettleSeconds);
@@ -57,6 +54,7 @@ void VisitExhibits(Driver& driver, const std::vector<std::string>& names, const 
                    const std::function<void(const std::string&)>& look) {
   const fs::path ownSave = Engine::Current().DataDir();
   const fs::path saves = folder / "saves.tmp";
+  const int64_t begun = WallClock::UnixSeconds();
   fs::remove_all(saves);
   SaveSamplePlayer(driver, saves / "sample");
   const int64_t time = WallClock::UnixSeconds();
@@ -68,7 +66,7 @@ void VisitExhibits(Driver& driver, const std::vector<std::string>& names, const 
       Log::Error("The exhibit {} failed: {}", name, error.what());
     }
   }
-  RestartAt(driver, ownSave, time);
+  driver.RestartIn(ownSave, begun);
   fs::remove_all(saves);
 }
 
