@@ -5,6 +5,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/net/WebRequest.h"
+#include "engine/platform/Heap.h"
 
 namespace barricade {
 namespace {
@@ -53,6 +54,7 @@ void AddDriverOptions(CLI::App& parser, EngineOptions& options) {
 }  // namespace
 
 int RunProgram(Program program, int argc, const char* const* argv, const std::function<int(const Options&)>& run) {
+  PrepareHeap();
   CLI::App parser(program == Program::Game
                       ? "Barricade: hold the line against the zombies."
                       : "Barricade without a window. Reads one command a line and answers each with a line of JSON.");

@@ -19,7 +19,9 @@ namespace {
 
 // Each sprite's edge is repeated this far outwards, so that filtering never reaches its neighbour.
 constexpr int Padding = 4;
-constexpr int SmallestSide = 128;
+// These two never give a power of two, for which a software renderer would compile every shader a second time.
+constexpr int SmallestSide = 160;
+constexpr int SideStep = 64;
 constexpr int LargestSide = 4096;
 
 struct Pixel {
@@ -109,8 +111,8 @@ bool TryToPlace(std::vector<Sprite>& sprites, int width, int height) {
 
 // Places the sprites and returns the smallest empty sheet that holds them.
 Picture Place(std::vector<Sprite>& sprites) {
-  for (int width = SmallestSide; width <= LargestSide; width *= 2) {
-    for (int height : {width / 2, width * 3 / 4, width}) {
+  for (int width = SmallestSide; width <= LargestSide; width += SideStep) {
+    for (int height : {width - SideStep, width}) {
       if (TryToPlace(sprites, width, height)) return {width, height, std::vector<Pixel>(width * height)};
     }
   }

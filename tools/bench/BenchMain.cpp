@@ -1,3 +1,7 @@
 #include "Bench.h"
+#include "engine/platform/Heap.h"
 
-int main(int argc, char** argv) { return barricade::Bench::Run({argv + 1, argv + argc}); }
+int main(int argc, char** argv) {
+  engine::PrepareHeap();
+  return barricade::Bench::Run({argv + 1, argv + argc});
+}

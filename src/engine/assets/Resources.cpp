@@ -3,7 +3,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "engine/base/Engine.h"
 #include "engine/base/Strings.h"
@@ -42,11 +41,10 @@ std::optional<std::string> Resources::ReadShipped(const std::string& path, std::
   const std::filesystem::path full = Engine::Current().ShippedDir() / file;
   std::error_code failure;
   if (!StaysInside(file) || !std::filesystem::is_regular_file(full, failure)) return std::nullopt;
-  std::ifstream stream(full, std::ios::binary);
-  if (!stream) throw ContentError(file + " cannot be read");
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return std::move(bytes).str();
+  std::ifstream stream(full, std::ios::binary | std::ios::ate);
+  std::string bytes(std::max<std::streamoff>(stream.tellg(), 0), '\0');
+  if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) throw ContentError(file + " cannot be read");
+  return bytes;
 }
 
 void Resources::SetOverride(Override source) {

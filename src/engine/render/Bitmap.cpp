@@ -29,9 +29,10 @@ std::string Bitmap::EncodePng() const {
 
 void Bitmap::FlipRows() {
   const size_t rowBytes = size_t{4} * width;
-  std::vector<uint8_t> flipped(bytes.size());
-  for (int y = 0; y < height; ++y) std::copy_n(&bytes[y * rowBytes], rowBytes, &flipped[(height - 1 - y) * rowBytes]);
-  bytes = std::move(flipped);
+  for (int y = 0; y < height / 2; ++y) {
+    uint8_t* row = &bytes[y * rowBytes];
+    std::swap_ranges(row, row + rowBytes, &bytes[(height - 1 - y) * rowBytes]);
+  }
 }
 
 Color Bitmap::At(int x, int y) const {

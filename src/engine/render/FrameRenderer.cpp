@@ -41,28 +41,8 @@ class FrameRenderer::Pipeline {
  public:
   explicit Pipeline(Smoothing smoothing) : mostSmoothPixels_(MostSmoothPixels(smoothing)) {}
 
-  // Drivers finish compiling only at a shader's first use on each kind of target, which would be felt in the game.
-  void WarmUp() {
-    std::vector<Material> materials;
-    for (ShaderPtr& shader : Shader::AllShipped()) materials.emplace_back(std::move(shader));
-    Texture atlas(4, 4);
-    atlas.filter = TextureFilter::Mipmapped;
-    QuadList quad;
-    quad.Add({}, axis::Right, axis::Up, {});
-    const Mesh box(shapes::Box(Vec3(4), 0));
-    list_.Begin(nullptr);
-    for (const Material& material : materials) {
-      list_.Add(TriangleBatch{quad.vertices, quad.indices, &atlas, &material});
-      list_.Add(MeshDraw{&box, &material});
-    }
-    for (RenderTarget* target : {&smooth_, &frame}) {
-      if (target == &smooth_ && !CanSmooth()) continue;
-      Bind(*target);
-      painter_.Paint(list_, environment_, stats_);
-    }
-  }
-
   FrameStats Draw() {
+    if (!coldShaders_.empty()) WarmUpNextShader();
     stats_ = {};
     environment_.SetVector("_Time",
                            {std::fmod(Time::Now(), ClockPeriod), std::fmod(Time::RealNow(), ClockPeriod), 0, 0});
@@ -87,6 +67,26 @@ class FrameRenderer::Pipeline {
   static void Bind(RenderTarget& target) { target.Bind(Screen::Width(), Screen::Height()); }
 
   bool CanSmooth() const { return Screen::Size().x * Screen::Size().y <= mostSmoothPixels_; }
+
+  // Drivers finish compiling only at a shader's first use on each kind of target, which would be felt in the game. One
+  // a frame gets it over behind the loading board without holding up the start.
+  void WarmUpNextShader() {
+    const Material material(std::move(coldShaders_.back()));
+    coldShaders_.pop_back();
+    Texture atlas(12, 12);
+    atlas.filter = TextureFilter::Mipmapped;
+    QuadList quad;
+    quad.Add({}, axis::Right, axis::Up, {});
+    const Mesh box(shapes::Box(Vec3(4), 0));
+    list_.Begin(nullptr);
+    list_.Add(TriangleBatch{quad.vertices, quad.indices, &atlas, &material});
+    list_.Add(MeshDraw{&box, &material});
+    for (RenderTarget* target : {&smooth_, &frame}) {
+      if (target == &smooth_ && !CanSmooth()) continue;
+      Bind(*target);
+      painter_.Paint(list_, environment_, stats_);
+    }
+  }
 
   void DrawBackground(const Camera* camera) {
     const bool isSmooth = camera && camera->antiAliasing && CanSmooth();
@@ -119,6 +119,7 @@ class FrameRenderer::Pipeline {
   }
 
   double mostSmoothPixels_;
+  std::vector<ShaderPtr> coldShaders_ = Shader::AllShipped();
   RenderTarget smooth_{Samples};
   Painter painter_;
   DrawList list_;
@@ -126,9 +127,7 @@ class FrameRenderer::Pipeline {
   FrameStats stats_;
 };
 
-FrameRenderer::FrameRenderer(Smoothing smoothing) : pipeline_(std::make_unique<Pipeline>(smoothing)) {
-  pipeline_->WarmUp();
-}
+FrameRenderer::FrameRenderer(Smoothing smoothing) : pipeline_(std::make_unique<Pipeline>(smoothing)) {}
 
 FrameRenderer::~FrameRenderer() = default;
 

@@ -19,11 +19,11 @@ enum class Smoothing { IfAffordable, Always };
 // not be multisampled: the frame is drawn off screen at the size of `Screen`, then copied.
 class FrameRenderer {
  public:
-  // Compiles every shader. Throws, naming the file, when one is damaged.
   explicit FrameRenderer(Smoothing smoothing = Smoothing::IfAffordable);
   ~FrameRenderer();
 
   // Draws every camera by its depth, then the overlay. Nothing in the scene changes, so frames may be left undrawn.
+  // The first frames also compile the shaders, one each, and throw, naming the file, when it is damaged.
   FrameStats Draw();
   // Copies the last frame to the window's buffer, ready to be swapped.
   void Present();

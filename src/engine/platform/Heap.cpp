@@ -1,0 +1,32 @@
+#include "engine/platform/Heap.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+constexpr int Megabyte = 1 << 20;
+// Addresses only: memory is taken as it is first used.
+constexpr int Reserve = 256 * Megabyte;
+constexpr int LargestReusedBuffer = 32 * Megabyte;
+
+}  // namespace
+
+void PrepareHeap() {
+  mallopt(M_MMAP_THRESHOLD, LargestReusedBuffer);
+  mallopt(M_TRIM_THRESHOLD, 2 * Reserve);
+
+  char* const oldEnd = static_cast<char*>(sbrk(0));
+  mallopt(M_TOP_PAD, Reserve);
+  // Too large for the heap as it is, which therefore grows by the reserve.
+  void* volatile probe = std::malloc(Megabyte);
+  std::free(probe);
+  mallopt(M_TOP_PAD, Megabyte);
+  madvise(oldEnd, static_cast<char*>(sbrk(0)) - oldEnd, MADV_HUGEPAGE);
+}
+
+}  // namespace engine
