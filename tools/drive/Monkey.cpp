@@ -25,7 +25,7 @@ class Monkey {
     if (roll < 50) return hands::Tap(AnyButton());
     if (roll < 63) return hands::Tap(AnyPixel());
     if (roll < 67) return DragAnywhere();
-    if (roll < 77) return hands::PressKey(Pick(Keys));
+    if (roll < 77) return PressAnyKey();
     if (roll < 99) return hands::Wait(dice_.Range(0.05f, 2.0f));
     hands::LeaveFor(Pick(Absences));
   }
@@ -40,7 +40,16 @@ class Monkey {
 
   Vec2 AnyButton() {
     const std::vector<hands::ReachableButton> buttons = hands::ReachableButtons();
-    return buttons.empty() ? AnyPixel() : Pick(buttons).pixel;
+    if (buttons.empty()) return AnyPixel();
+    const hands::ReachableButton button = Pick(buttons);
+    Log::Info("[Monkey] {}", button.name);
+    return button.pixel;
+  }
+
+  void PressAnyKey() {
+    const Key key = Pick(Keys);
+    Log::Info("[Monkey] {}", EnumName(key));
+    hands::PressKey(key);
   }
 
   void DragAnywhere() {
