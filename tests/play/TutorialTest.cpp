@@ -7,6 +7,7 @@
 #include "model/services/TimeUtil.h"
 #include "model/upgrades/ResearchService.h"
 #include "play/PlayTest.h"
+#include "screens/rebirth/RebirthDialog.h"
 #include "shell/guide/ModPlot.h"
 
 namespace barricade {
@@ -44,6 +45,16 @@ class TutorialTest : public PlayTest {
 TEST_F(TutorialTest, AQuickPlayerFinishesByPointer) {
   ExpectToFinish();
   EXPECT_LT(TimeUtil::Timestamp() - StartTime, 8 * TimeUtil::OneM);
+}
+
+TEST_F(TutorialTest, AViewThatCoversTheGuidesButtonGetsTheClockBack) {
+  FollowUntil(GuideType::DrawGuide, 2);
+  ASSERT_TRUE(WaitUntil([] { return Time::Scale() == 0; }));
+  RebirthDialog::Show();
+  Do("wait 0.5");
+  EXPECT_GT(Time::Scale(), 0);
+  Do("key Escape");
+  ExpectToFinish();
 }
 
 TEST_F(TutorialTest, TheBattleWaitsForASlowPlayer) {

@@ -30,7 +30,12 @@ void SceneView::Describe(Type<SceneView>& type) {
       .Field("soliderStandPos", &SceneView::soliderStandPos);
 }
 
-SceneView& SceneView::Current() { return *SceneViewManager::Ins()->CurSceneView; }
+SceneView& SceneView::Current() {
+  SceneViewManager& views = *SceneViewManager::Ins();
+  // After time away the board takes taps before the first level begins.
+  if (!views.CurSceneView) views.SetViewByLevel(Services::Common().ChallengeLevel());
+  return *views.CurSceneView;
+}
 
 void SceneView::OnCreate() { orignalCamearPos = viewCamera->Object().Position(); }
 

@@ -28,7 +28,9 @@ void PackageDialog::Describe(Type<PackageDialog>& type) {
       .Method("ExtendClick", &PackageDialog::ExtendClick);
 }
 
-void PackageDialog::Show(TeamPlaceInfo* teamPlaceInfo) { OpenDialog<PackageDialog>(teamPlaceInfo); }
+void PackageDialog::Show(TeamPlaceInfo* teamPlaceInfo) {
+  if (!Ins()) OpenDialog<PackageDialog>(teamPlaceInfo);
+}
 
 void PackageDialog::OnUIShowArgs(TeamPlaceInfo* teamPlaceInfo) {
   CurrentPlaceInfo = teamPlaceInfo;

@@ -14,8 +14,7 @@ namespace barricade {
 REGISTER_COMPONENT(DungeonsItem);
 
 void DungeonsItem::Describe(Type<DungeonsItem>& type) {
-  type
-      .Field("mapBG", &DungeonsItem::mapBG)
+  type.Field("mapBG", &DungeonsItem::mapBG)
       .Field("selectObj", &DungeonsItem::selectObj)
       .Field("nameLabel", &DungeonsItem::nameLabel)
       .Field("lockObj", &DungeonsItem::lockObj)
@@ -23,6 +22,8 @@ void DungeonsItem::Describe(Type<DungeonsItem>& type) {
 }
 
 void DungeonsItem::UpdateCell(SimpleViewHolder& /*holder*/, const std::any& data) {
+  // The list may still move in the frame in which its dialog closes.
+  if (!DungeonsDialog::Ins()) return;
   dungeonsData = std::any_cast<const DungeonsData*>(data);
   mapBG->SetSprite(Resources::Require<Sprite>(std::string("DungeonMaps/small/") + dungeonsData->MapIcon));
   selectObj->SetActive(dungeonsData->DungeonsType == DungeonsDialog::Ins()->CurType);

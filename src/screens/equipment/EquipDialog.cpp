@@ -27,7 +27,9 @@ void EquipDialog::Describe(Type<EquipDialog>& type) {
       .Method("AdvanceBtnClick", &EquipDialog::AdvanceBtnClick);
 }
 
-void EquipDialog::Show() { OpenDialog<EquipDialog>(); }
+void EquipDialog::Show() {
+  if (!Ins()) OpenDialog<EquipDialog>();
+}
 
 void EquipDialog::OnUIShow(const Arguments& args) {
   SingleUiBehaviour::OnUIShow(args);
@@ -70,6 +72,8 @@ void EquipItem::Describe(Type<EquipItem>& type) {
 }
 
 void EquipItem::UpdateCell(SimpleViewHolder& /*holder*/, const std::any& data) {
+  // The list may still move in the frame in which its dialog closes.
+  if (!EquipDialog::Ins()) return;
   _info = std::any_cast<EquipInfo*>(data);
   equipIcon->SetEquip(*_info, EquipDescType::One);
   equipIcon->SetIconGrey(!_info->IsOwn());

@@ -60,7 +60,9 @@ void ResearchDialog::Describe(Type<ResearchDialog>& type) {
       .Method("RandomByAll", &ResearchDialog::RandomByAll);
 }
 
-void ResearchDialog::Show() { OpenDialog<ResearchDialog>(); }
+void ResearchDialog::Show() {
+  if (!Ins()) OpenDialog<ResearchDialog>();
+}
 
 void ResearchDialog::OnUIShow(const Arguments& args) {
   SingleUiBehaviour::OnUIShow(args);

@@ -22,10 +22,22 @@ namespace barricade {
 REGISTER_COMPONENT(TaskDialog);
 
 void TaskDialog::Describe(Type<TaskDialog>& type) {
-  type.Base<UIBehaviour>().Field("passportList", &TaskDialog::passportList).Field("keysLabel", &TaskDialog::keysLabel).Field("resetTimeLabel", &TaskDialog::resetTimeLabel).Field("taskParent", &TaskDialog::taskParent).Field("taskTemplate", &TaskDialog::taskTemplate).Field("allCompleteObj", &TaskDialog::allCompleteObj).Field("taskRedPoint", &TaskDialog::taskRedPoint).Field("achievementRedPoint", &TaskDialog::achievementRedPoint).Field("achievementScroller", &TaskDialog::achievementScroller).Method("AchievementClick", &TaskDialog::AchievementClick);
+  type.Base<UIBehaviour>()
+      .Field("passportList", &TaskDialog::passportList)
+      .Field("keysLabel", &TaskDialog::keysLabel)
+      .Field("resetTimeLabel", &TaskDialog::resetTimeLabel)
+      .Field("taskParent", &TaskDialog::taskParent)
+      .Field("taskTemplate", &TaskDialog::taskTemplate)
+      .Field("allCompleteObj", &TaskDialog::allCompleteObj)
+      .Field("taskRedPoint", &TaskDialog::taskRedPoint)
+      .Field("achievementRedPoint", &TaskDialog::achievementRedPoint)
+      .Field("achievementScroller", &TaskDialog::achievementScroller)
+      .Method("AchievementClick", &TaskDialog::AchievementClick);
 }
 
-void TaskDialog::Show() { OpenDialog<TaskDialog>(); }
+void TaskDialog::Show() {
+  if (!Ins()) OpenDialog<TaskDialog>();
+}
 
 void TaskDialog::OnUIShow(const Arguments& args) {
   SingleUiBehaviour::OnUIShow(args);

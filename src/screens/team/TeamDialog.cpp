@@ -40,7 +40,9 @@ void TeamDialog::Describe(Type<TeamDialog>& type) {
       .Method("OnAllRevivalClick", &TeamDialog::OnAllRevivalClick);
 }
 
-void TeamDialog::Show() { OpenDialog<TeamDialog>(); }
+void TeamDialog::Show() {
+  if (!Ins()) OpenDialog<TeamDialog>();
+}
 
 void TeamDialog::OnUIShow(const Arguments& args) {
   SingleUiBehaviour::OnUIShow(args);

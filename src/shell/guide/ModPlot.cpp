@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "model/progress/PlotService.h"
 #include "model/services/Services.h"
+#include "shell/guide/FollowButton.h"
 #include "shell/layers/UIHUD.h"
 #include "shell/mainboard/MainBoard.h"
 #include "shell/mainboard/NewbieGiftBtn.h"
@@ -30,6 +31,12 @@ constexpr int DiamondsPerRewardGuide = 1000;
 
 // As during a boss's entrance.
 bool UiIsHidden() { return !UIHUD::Ins()->UiCamera->Enabled(); }
+
+// Another view has come over the step's button, and may need the clock to end: a rebirth does.
+bool PointsAtNothing(const SceneObject& layer) {
+  const Ref<FollowButton> pointer = layer.GetInChildren<FollowButton>();
+  return pointer && !pointer->Followed();
+}
 
 void Freeze() { Time::SetScale(0); }
 
@@ -183,9 +190,14 @@ Routine ModPlot::BlockFor(Action onDone, float duration) {
 // with a zombie in range, which the shoot guide needs.
 Routine ModPlot::HoldBattleLater() {
   co_await RealSeconds(Patience);
-  while (Time::Scale() == 0 || UiIsHidden() || !ZombieSpawnManager::Ins()->GetCanShootZombie()) co_await NextFrame();
-  heldScale_ = Time::Scale();
-  Freeze();
+  for (;; co_await NextFrame()) {
+    if (PointsAtNothing(Object())) {
+      if (heldScale_) Time::SetScale(*std::exchange(heldScale_, std::nullopt));
+    } else if (!heldScale_ && Time::Scale() != 0 && !UiIsHidden() && ZombieSpawnManager::Ins()->GetCanShootZombie()) {
+      heldScale_ = Time::Scale();
+      Freeze();
+    }
+  }
 }
 
 void ModPlot::ReleaseBattle() {
