@@ -39,7 +39,7 @@ TEST_F(RemoteTest, TheArrowsReachAllOfTheBoardAndNothingUnderACover) {
   ExpectNoFaultIn({"HudAtWork", "HudWaiting", "CrossHole"});
 }
 
-TEST_F(RemoteTest, TheArrowsReachAllOfADialogAndBackLeaves) { ExpectNoFaultIn({"HeroBag", "Settings"}); }
+TEST_F(RemoteTest, TheArrowsReachAllOfADialogAndBackLeaves) { ExpectNoFaultIn({"ResearchBuffs", "Settings"}); }
 
 // Presses change what is shown: lists are filled anew, buttons go, and dialogs open over each other.
 TEST_F(RemoteTest, RandomKeysNeverLoseTheFocus) {
@@ -53,6 +53,13 @@ TEST_F(RemoteTest, RandomKeysNeverLoseTheFocus) {
     hands::Wait(key == Key::Return ? 0.35 : 0.1);
     ASSERT_TRUE(WaitUntil([] { return !FindFocusFault(); }, 1)) << *FindFocusFault() << " in " << TopView();
   }
+}
+
+TEST_F(RemoteTest, TheFocusStaysInARowWhoseButtonGoes) {
+  BecomeSamplePlayer(GetDriver());
+  for (const char* handler : {"MainBoard.OnResearchClick", "ResearchDialog.BuffTabClick", "ShopBuffItem.BuyClick"})
+    ConfirmOn(handler);
+  EXPECT_EQ(FocusManager::Ins()->CurrentFocusItem->Object().Parent()->name, "Owned");
 }
 
 TEST_F(RemoteTest, TheSupplyCrateOpensAndAVideoPays) {

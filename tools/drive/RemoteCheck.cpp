@@ -18,6 +18,7 @@ namespace {
 constexpr double RefillSeconds = 0.07;
 constexpr double ScrollSeconds = 0.2;
 constexpr double ClosingSeconds = 0.6;
+constexpr float Tolerance = 8;  // in units of the layout
 constexpr FocusDirType Arrows[] = {FocusDirType::Left, FocusDirType::Right, FocusDirType::Up, FocusDirType::Down};
 
 std::string NameOf(const SceneObject& object) {
@@ -51,7 +52,6 @@ struct Place {
   }
 
   bool operator==(const Place& other) const {
-    constexpr float Tolerance = 8;
     return item == other.item && list == other.list && glm::distance(point, other.point) < Tolerance;
   }
 
@@ -88,6 +88,7 @@ class RemoteCheck {
     FindTraps();
     if (Timer::IsPlotShow()) return faults_;
     FindUnreached();
+    FindUnscrolled();
     GoBack();
     return faults_;
   }
@@ -135,6 +136,7 @@ class RemoteCheck {
   std::vector<Place> WaysFrom(const Ref<FocusItem>& item) {
     focus_.Focus(item);
     if (item->Object().GetInParent<ScrollView>()) hands::Wait(ScrollSeconds);
+    NoteListEnd(item->Object().GetInParent<ScrollView>());
     CheckFocus("after an arrow");
     std::vector<Place> ways;
     for (const FocusDirType arrow : Arrows) ways.emplace_back(item->Get(arrow, focus_.CurrentFocusItems())->Object());
@@ -147,6 +149,17 @@ class RemoteCheck {
       const auto standsIn = [&](const Button& other) { return other.handler == button.handler && WasAt(other.place); };
       if (button.takesFocus ? WasAt(button.place) : std::ranges::any_of(buttons_, standsIn)) continue;
       faults_.push_back(fmt::format("no arrow leads to {} ({})", button.place.name, button.handler));
+    }
+  }
+
+  void NoteListEnd(const Ref<ScrollView>& list) {
+    if (list && glm::distance(list->Offset(), list->MaxOffset()) < Tolerance) scrolledToEnd_.push_back(list);
+  }
+
+  void FindUnscrolled() {
+    for (const Ref<ScrollView>& list : focus_.CurrentFocusItem->Root->Object().GetAllInChildren<ScrollView>()) {
+      if (glm::length(list->MaxOffset()) > Tolerance && std::ranges::count(scrolledToEnd_, list) == 0)
+        faults_.push_back("no arrow scrolls to the end of " + NameOf(list->Object()));
     }
   }
 
@@ -176,6 +189,7 @@ class RemoteCheck {
   FocusManager& focus_ = *FocusManager::Ins();
   std::vector<Button> buttons_;
   std::vector<Stop> stops_;
+  std::vector<Ref<ScrollView>> scrolledToEnd_;
   std::vector<std::string> faults_;
 };
 

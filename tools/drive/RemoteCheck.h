@@ -12,8 +12,8 @@ namespace barricade {
 std::optional<std::string> FindFocusFault();
 
 // Walks the focus everywhere that the arrows lead, then presses back, and answers a sentence for each fault: a button
-// that a pointer reaches and the arrows do not, a focus that is faulty or trapped, and a back
-// key that does nothing outside a guide. Focus navigation must be on.
+// that a pointer reaches and the arrows do not, a list whose end they do not reach, a focus that is faulty or trapped,
+// and a back key that does nothing outside a guide. Focus navigation must be on.
 std::vector<std::string> FindRemoteFaults();
 
 }  // namespace barricade

@@ -5,6 +5,7 @@
 #include "engine/reflect/Type.h"
 #include "ui/focus/FocusFinger.h"
 #include "ui/focus/FocusInputListener.h"
+#include "ui/focus/ScrollFollowing.h"
 
 namespace barricade {
 namespace {
@@ -163,6 +164,9 @@ Ref<FocusItem> FocusManager::Pick(const FocusItems& candidates) const {
   if (candidates.empty()) return nullptr;
   if (const Ref<FocusItem> forced = firstActive(std::mem_fn(&FocusItem::ForceFirstFocus))) return forced;
   if (std::ranges::find(candidates, CurrentFocusItem) != candidates.end()) return CurrentFocusItem;
+  if (CurrentFocusItem && CurrentFocusItem->FollowScrolling) {
+    if (const Ref<FocusItem> heir = NearestInItsList(*CurrentFocusItem, candidates)) return heir;
+  }
   const Ref<FocusItem> holder = firstActive(holdsFirst);
   return holder ? holder : candidates.front();
 }

@@ -1,5 +1,7 @@
 #include "ui/focus/ScrollFollowing.h"
 
+#include <algorithm>
+
 #include "engine/toolkit/ScrollView.h"
 #include "engine/tween/Tween.h"
 
@@ -50,6 +52,18 @@ Ref<FocusItem> SearchAcrossLists(const FocusItem& item, Vec3 dir, const FocusIte
   }
   const Ref<FocusItem> next = item.Search(dir, inside);
   return next ? next : item.Search(dir, shown);
+}
+
+Ref<FocusItem> NearestInItsList(const FocusItem& item, const FocusItems& list) {
+  const Ref<ScrollView> view = ListOf(item);
+  if (!view || std::ranges::none_of(list, [&](const auto& other) { return ListOf(*other) == view; })) return nullptr;
+  // Not taken from `list`: what has just been shown in the item's place is not registered yet.
+  FocusItems inside = view->Object().GetAllInChildren<FocusItem>();
+  std::erase_if(inside, [](const Ref<FocusItem>& other) { return !other->IsActive(); });
+  const auto distance = [&](const auto& other) {
+    return glm::distance(other->GetFocusPos(true), item.GetFocusPos(true));
+  };
+  return inside.empty() ? nullptr : *std::ranges::min_element(inside, {}, distance);
 }
 
 }  // namespace barricade

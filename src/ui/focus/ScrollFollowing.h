@@ -12,4 +12,7 @@ void ScrollIntoView(const FocusItem& item);
 // Searches the item's own list before anything outside it, and never enters another list at a hidden item.
 Ref<FocusItem> SearchAcrossLists(const FocusItem& item, Vec3 dir, const FocusItems& list);
 
+// What takes over from a hidden item, such as its row's next button. Empty unless `list` still has items of its list.
+Ref<FocusItem> NearestInItsList(const FocusItem& item, const FocusItems& list);
+
 }  // namespace barricade

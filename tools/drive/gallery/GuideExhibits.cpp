@@ -1,6 +1,9 @@
 // The guide's own views, and the offers.
+#include "client/ads/AdsModule.h"
+#include "client/host/Client.h"
 #include "core/localization/LocalizedUtil.h"
 #include "drive/GuideFollower.h"
+#include "drive/Hands.h"
 #include "drive/gallery/Gallery.h"
 #include "generated/text/Progress.h"
 #include "model/economy/CommonService.h"
@@ -52,5 +55,11 @@ EXHIBIT(OfferOffline) { OfflineDialog::Show(5000, false); }
 EXHIBIT(OfferOnlineBox) { OnlineBoxDialog::Show(); }
 
 EXHIBIT(OfferDoubleAttack) { DoubleAttackDialog::Show(); }
+
+// Only a TV has these ads; elsewhere this is the main board.
+EXHIBIT(OfferTvAd) {
+  Client::Ins()->Ads->ShowTarloAd({});
+  hands::Wait(3);
+}
 
 }  // namespace barricade
