@@ -10,10 +10,10 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
+#include "generated/text/Shell.h"
 #include "server/LocalServer.h"
 #include "shell/common/CommonTip.h"
 #include "shell/layers/ModTip.h"
-#include "generated/text/Shell.h"
 
 namespace barricade {
 namespace {
@@ -26,8 +26,9 @@ std::unique_ptr<LocalServer> StartServer(const std::filesystem::path& folder, co
   try {
     return std::make_unique<LocalServer>(folder, shippedDir);
   } catch (const DatabaseError& error) {
-    throw DatabaseError(fmt::format("Cannot open the built-in server's records in {}: {}. The saved game is not among them.",
-                                    folder.string(), error.what()));
+    throw DatabaseError(
+        fmt::format("Cannot open the built-in server's records in {}: {}. The saved game is not among them.",
+                    folder.string(), error.what()));
   }
 }
 

@@ -1,9 +1,9 @@
 #include "app/ports/GamePorts.h"
 
 #include "battle/BattleModelPorts.h"
+#include "model/economy/CommonService.h"
 #include "model/economy/Item.h"
 #include "model/services/Services.h"
-#include "model/economy/CommonService.h"
 #include "screens/rewards/BossDropDialog.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/common/CommonTip.h"

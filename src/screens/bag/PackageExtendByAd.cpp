@@ -4,11 +4,11 @@
 #include "client/host/Defines.h"
 #include "core/security/PlayerPrefsAES.h"
 #include "model/heroes/PackageService.h"
+#include "model/services/SavedTime.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
 #include "shell/common/Ads.h"
 #include "shell/common/Views.h"
-#include "model/services/SavedTime.h"
 
 namespace barricade {
 namespace {
@@ -24,7 +24,8 @@ void PackageExtendByAd::Describe(Type<PackageExtendByAd>& type) {
 }
 
 void PackageExtendByAd::Show() {
-  if (TimeUtil::Timestamp() >= ReadSavedTime(Defines::PackageExtendByAd, OfferInterval())) OpenDialog<PackageExtendByAd>();
+  if (TimeUtil::Timestamp() >= ReadSavedTime(Defines::PackageExtendByAd, OfferInterval()))
+    OpenDialog<PackageExtendByAd>();
 }
 
 void PackageExtendByAd::OnUIShow(const Arguments& /*args*/) {

@@ -57,7 +57,7 @@ void PackageItem::FightClick() {
   _info->SetTeam(*place, false);
   bag.GetPlaceInfo();
   bag.RefreshScroller();
-  ModPlot::Ins()->CheckGuide(GuideType::DeployGuide, 4, ModPlot::GuideWait);
+  ModPlot::Ins()->CheckGuide(GuideType::DeployGuide, 4);
 }
 
 }  // namespace barricade

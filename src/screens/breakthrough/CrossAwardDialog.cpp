@@ -9,12 +9,12 @@
 #include "engine/toolkit/Text.h"
 #include "generated/text/Breakthrough.h"
 #include "model/economy/CommonService.h"
+#include "model/services/BeforeSave.h"
 #include "model/services/Services.h"
 #include "model/services/Utils.h"
 #include "shell/common/CommonTip.h"
 #include "shell/common/Views.h"
 #include "shell/mainboard/CurrentCoin.h"
-#include "model/services/BeforeSave.h"
 
 namespace barricade {
 namespace {

@@ -1,8 +1,8 @@
 // Plays a breakthrough: the squad walks into a black hole, and the skipped levels and their coins are counted up.
 #pragma once
 
-#include "engine/text/BigInt.h"
 #include "core/Prelude.h"
+#include "engine/text/BigInt.h"
 #include "ui/stack/UIBehaviour.h"
 
 namespace engine {

@@ -17,6 +17,7 @@
 #include "model/upgrades/ResearchService.h"
 #include "screens/common/ClockText.h"
 #include "shell/common/Ads.h"
+#include "shell/common/BattleGate.h"
 #include "shell/common/CommonTip.h"
 #include "shell/common/Payment.h"
 #include "shell/common/Views.h"
@@ -86,14 +87,9 @@ void CrossDialog::OnLevelChanged() {
 }
 
 bool CrossDialog::CheckIsInLevelSwitch() {
-  const GameState state = GameManager::Ins()->GameState;
-  if (state == GameState::LevelSwitch) Toast(LString::UI_HEROIDLE_CHECKSTATE);
-  if (state == GameState::Lose) {
-    Toast(LString::Level_Lose_Tips);
-    // A lost level does not pass by itself, and the guide would let the player press nothing else.
-    CloseGuide();
-  }
-  return state == GameState::LevelSwitch || state == GameState::Lose;
+  // A lost level does not pass by itself, and the guide would let the player press nothing else.
+  if (GameManager::Ins()->GameState == GameState::Lose) CloseGuide();
+  return BattleRefuses();
 }
 
 void CrossDialog::NormalBreakThroughBtnClick() {

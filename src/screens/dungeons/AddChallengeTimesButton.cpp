@@ -6,21 +6,19 @@
 #include "engine/toolkit/Text.h"
 #include "generated/text/Dungeons.h"
 #include "model/progress/DungeonsService.h"
+#include "model/services/SavedTime.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
 #include "shell/common/Ads.h"
 #include "shell/common/CommonTip.h"
 #include "shell/common/Countdown.h"
-#include "model/services/SavedTime.h"
 
 namespace barricade {
 
 REGISTER_COMPONENT(AddChallengeTimesButton);
 
 void AddChallengeTimesButton::Describe(Type<AddChallengeTimesButton>& type) {
-  type
-      .Field("time", &AddChallengeTimesButton::time)
-      .Method("AdBtnClick", &AddChallengeTimesButton::AdBtnClick);
+  type.Field("time", &AddChallengeTimesButton::time).Method("AdBtnClick", &AddChallengeTimesButton::AdBtnClick);
 }
 
 void AddChallengeTimesButton::OnStart() {

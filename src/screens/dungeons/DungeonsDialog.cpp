@@ -13,11 +13,13 @@
 #include "model/progress/DungeonsService.h"
 #include "model/services/Services.h"
 #include "model/services/Utils.h"
+#include "screens/common/Addresses.h"
 #include "screens/common/ClockText.h"
 #include "screens/hero/HeroIcon.h"
 #include "screens/team/TeamDialog.h"
 #include "shell/common/CommonDialog.h"
 #include "shell/common/CommonTip.h"
+#include "shell/common/Looks.h"
 #include "shell/common/Payment.h"
 #include "shell/common/Views.h"
 #include "shell/layers/UIHUD.h"
@@ -26,12 +28,6 @@
 
 namespace barricade {
 namespace {
-
-std::vector<const DungeonsData*> Dungeons() {
-  std::vector<const DungeonsData*> rows;
-  for (const DungeonsData& row : DungeonsService::dungeonsDatas) rows.push_back(&row);
-  return rows;
-}
 
 void BuyEntry() {
   if (!PayOrToast({ItemType::Diamond, DungeonsDialog::BuyOneTimesCost}, LString::UI_GAMEDATA_CONSUMEDIAMOND)) return;
@@ -112,7 +108,7 @@ void DungeonsDialog::RefreshCurTeam() {
 
 void DungeonsDialog::OnItemClick(DungeonsType type) {
   CurType = type;
-  scroller->SetDatas(Dungeons());
+  scroller->SetDatas(AddressesOf(DungeonsService::dungeonsDatas));
   SetFloorText();
   const int index = static_cast<int>(type) - 1;
   const DungeonsData& row = DungeonsService::dungeonsDatas.at(index);
@@ -164,10 +160,8 @@ Routine DungeonsDialog::RunClock(int seconds) {
 void DungeonsDialog::SetDropsInfo(DungeonsType type, int floor) {
   const Item reward = DungeonsService::RewardOf(type, floor);
   challengeFloorLabel->SetText(LocalizedUtil::T(LString::CS_Dungeon_Dialog_4, floor));
-  const bool isCoins = reward.Type == ItemType::Coin;
-  dropCountLabel->SetText("x" + (isCoins ? Utils::FormatBigInt(reward.FullAmount()) : std::to_string(reward.Amount)));
-  dropsIcon->SetSprite(reward.Icon());
-  dropsIcon->SetNativeSize();
+  dropCountLabel->SetText("x" + AmountText(reward));
+  ShowAtOwnSize(*dropsIcon, reward.Icon());
 }
 
 void DungeonsDialog::DungeonFailTween() { tween::Scale(timeUpObj, 1, 0.5f).WithEase(Ease::Linear); }

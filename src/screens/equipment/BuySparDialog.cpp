@@ -5,6 +5,7 @@
 #include "engine/toolkit/Text.h"
 #include "model/economy/Item.h"
 #include "model/services/MiscConfig.h"
+#include "shell/common/Looks.h"
 #include "shell/common/Payment.h"
 #include "shell/common/Views.h"
 
@@ -28,8 +29,7 @@ void BuySparDialog::Show(bool isAdvanceSpar) { OpenDialog<BuySparDialog>(isAdvan
 void BuySparDialog::OnUIShowArgs(bool isAdvanceSpar) {
   _isAdvanceSpar = isAdvanceSpar;
   _costPer = isAdvanceSpar ? MiscConfig::Get().AdvanceSparPerDiamond : MiscConfig::Get().LowSparPerDiamond;
-  sparIcon->SetSprite(Item::GetIcon(Spar()));
-  sparIcon->SetNativeSize();
+  ShowAtOwnSize(*sparIcon, Item::GetIcon(Spar()));
   SetCost(CostStep);
 }
 

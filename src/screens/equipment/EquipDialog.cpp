@@ -42,6 +42,7 @@ void EquipDialog::OnUIShow(const Arguments& args) {
 void EquipDialog::ResetScroll(bool setCurrent) {
   const std::vector<EquipInfo*> kinds = Services::Equip().EquipInfos();
   if (setCurrent) SelectId = kinds.front()->Data.EquipID;
+  // A draw may have added to the kind that is selected.
   for (const EquipInfo* kind : kinds) {
     if (kind->Data.EquipID == SelectId) SetCurrentEquip(*kind);
   }

@@ -5,6 +5,7 @@
 #include "engine/toolkit/Text.h"
 #include "generated/text/Gear.h"
 #include "model/economy/CommonService.h"
+#include "model/services/BeforeSave.h"
 #include "model/services/MiscConfig.h"
 #include "model/services/Services.h"
 #include "model/upgrades/EquipService.h"
@@ -15,7 +16,6 @@
 #include "shell/common/Payment.h"
 #include "shell/common/Views.h"
 #include "ui/tween/UITweener.h"
-#include "model/services/BeforeSave.h"
 
 namespace barricade {
 namespace {

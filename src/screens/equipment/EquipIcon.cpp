@@ -6,6 +6,7 @@
 #include "model/services/Utils.h"
 #include "model/upgrades/EquipInfo.h"
 #include "screens/equipment/EquipDialog.h"
+#include "shell/common/Looks.h"
 #include "ui/widgets/QuibGrey.h"
 
 namespace barricade {
@@ -13,11 +14,6 @@ namespace {
 
 // The pictures count from 1.
 constexpr int PictureOffset = 99;
-
-void ShowSprite(Image& image, const std::string& atlas, const std::string& sprite) {
-  image.SetSprite(Utils::GetSpriteByAtlas(atlas, sprite));
-  image.SetNativeSize();
-}
 
 std::string DescOf(const EquipInfo& info, EquipDescType type) {
   if (type == EquipDescType::One) return info.Desc();
@@ -29,8 +25,7 @@ std::string DescOf(const EquipInfo& info, EquipDescType type) {
 REGISTER_COMPONENT(EquipIcon);
 
 void EquipIcon::Describe(Type<EquipIcon>& type) {
-  type
-      .Field("selectBg", &EquipIcon::selectBg)
+  type.Field("selectBg", &EquipIcon::selectBg)
       .Field("qualityBg", &EquipIcon::qualityBg)
       .Field("qualityIcon", &EquipIcon::qualityIcon)
       .Field("icon", &EquipIcon::icon)
@@ -42,9 +37,11 @@ void EquipIcon::Describe(Type<EquipIcon>& type) {
 }
 
 void EquipIcon::SetEquip(const EquipInfo& info, EquipDescType descType) {
-  ShowSprite(*qualityBg, "EquipQuality", Utils::Numbered("i_quality_bg_", info.Data.EquipLevel));
-  ShowSprite(*qualityIcon, "EquipQuality", Utils::Numbered("i_quality_", info.Data.EquipLevel));
-  ShowSprite(*icon, "EquipIcon", std::to_string(info.Data.EquipID - PictureOffset));
+  ShowAtOwnSize(*qualityBg,
+                Utils::GetSpriteByAtlas("EquipQuality", Utils::Numbered("i_quality_bg_", info.Data.EquipLevel)));
+  ShowAtOwnSize(*qualityIcon,
+                Utils::GetSpriteByAtlas("EquipQuality", Utils::Numbered("i_quality_", info.Data.EquipLevel)));
+  ShowAtOwnSize(*icon, Utils::GetSpriteByAtlas("EquipIcon", std::to_string(info.Data.EquipID - PictureOffset)));
   maxObj->SetActive(info.IsMax());
   if (amountText) amountText->SetText(info.IsOwn() ? std::to_string(info.Amount) : "");
   SetNameAndDesc(info, descType);

@@ -8,18 +8,12 @@
 #include "model/economy/Item.h"
 #include "model/progress/PlotService.h"
 #include "model/services/Services.h"
-#include "shell/Ports.h"
+#include "screens/shop/ShopDialog.h"
+#include "screens/tasks/TaskDialog.h"
 #include "shell/common/Views.h"
 #include "shell/mainboard/MainBoard.h"
 
 namespace barricade {
-namespace {
-
-// Tabs of the shop.
-constexpr int SparPage = 1;
-constexpr int TicketPage = 2;
-
-}  // namespace
 
 REGISTER_COMPONENT(SparNotEnough);
 REGISTER_COMPONENT(TicketNotEnough);
@@ -56,7 +50,7 @@ void SparNotEnough::ToLExploreClick() {
 
 void SparNotEnough::ToShop() {
   CloseThis();
-  ShellPorts::Get().ShowShopDialog(SparPage);
+  ShopDialog::Show(ShopDialog::SparTab);
 }
 
 void TicketNotEnough::Describe(Type<TicketNotEnough>& type) {
@@ -69,12 +63,12 @@ void TicketNotEnough::Show() { OpenDialog<TicketNotEnough>(); }
 
 void TicketNotEnough::OnToShop() {
   CloseThis();
-  ShellPorts::Get().ShowShopDialog(TicketPage);
+  ShopDialog::Show(ShopDialog::TicketTab);
 }
 
 void TicketNotEnough::OnToTask() {
   MainBoard::BackToBoard();
-  ShellPorts::Get().ShowTaskDialog();
+  TaskDialog::Show();
 }
 
 }  // namespace barricade

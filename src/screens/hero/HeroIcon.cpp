@@ -6,6 +6,7 @@
 #include "model/heroes/HeroService.h"
 #include "screens/hero/HeroDetailDialog.h"
 #include "screens/hero/HeroLooks.h"
+#include "shell/common/Looks.h"
 #include "ui/widgets/UILightFlow.h"
 
 namespace barricade {
@@ -33,11 +34,9 @@ void HeroIcon::SetIcon(HeroPtr info) {
   _info = std::move(info);
   if (_stars.empty()) MakeParts();
   SetStarAndQuality();
-  iconImg->SetSprite(HeroService::GetHeroIcon(_info->HeroID));
-  iconImg->SetNativeSize();
+  ShowAtOwnSize(*iconImg, HeroService::GetHeroIcon(_info->HeroID));
   rankImg->Object().SetActive(_info->Rank != 0);
-  rankImg->SetSprite(HeroService::GetRankIcon(_info->Rank));
-  rankImg->SetNativeSize();
+  ShowAtOwnSize(*rankImg, HeroService::GetRankIcon(_info->Rank));
   ShowDead();
 }
 

@@ -7,13 +7,13 @@
 #include "model/heroes/HeroService.h"
 #include "model/services/AdService.h"
 #include "model/services/Services.h"
+#include "screens/common/RowSlide.h"
 #include "screens/hero/RefreshSkillDialog.h"
 #include "shell/widgets/ItemIcon.h"
 
 namespace barricade {
 namespace {
 
-constexpr float SlideDistance = 900;
 constexpr float SlideSeconds = 0.2f;
 
 }  // namespace
@@ -65,12 +65,7 @@ void PassiveSkillList::RefreshSkill() {
 
 void PassiveSkillList::SlideToNewSkill() {
   slide_.Complete();
-  const Vec3 home = face->LocalPosition();
-  slide_ = Sequence(this)
-               .Append(tween::LocalMoveX(face, home.x - SlideDistance, SlideSeconds))
-               .AppendCall([this, home] { face->SetLocalPosition(home + Vec3(SlideDistance, 0, 0)); })
-               .Append(tween::LocalMoveX(face, home.x, SlideSeconds))
-               .AppendCall([this] { RefreshData(); });
+  slide_ = SlideRow(this, face, SlideSeconds, nullptr).AppendCall([this] { RefreshData(); });
   slide_.InRealTime();
 }
 

@@ -1,7 +1,7 @@
 #include "screens/hero/RefreshSkillDialog.h"
 
-#include "engine/text/Format.h"
 #include "engine/toolkit/Text.h"
+#include "shell/common/Looks.h"
 #include "shell/common/Views.h"
 #include "ui/widgets/QuibGrey.h"
 
@@ -24,11 +24,9 @@ void RefreshSkillDialog::Show(Item costItem, std::function<void()> cb) {
 
 void RefreshSkillDialog::OnUIShowArgs(Item costItem, std::function<void()> cb) {
   _cb = std::move(cb);
-  itemIcon->SetSprite(costItem.Icon());
-  itemIcon->SetNativeSize();
+  ShowAtOwnSize(*itemIcon, costItem.Icon());
   QuibGrey::SetBtnDisableGrey(*okBtn, costItem.IsEnough());
-  amountText->SetText(Format("<color={0}>{1}</color>/{2}", costItem.IsEnough() ? "#00FF00" : "red",
-                             costItem.NowAmount(), costItem.Amount));
+  amountText->SetText(CostText(costItem));
 }
 
 void RefreshSkillDialog::OnClick() {

@@ -7,6 +7,7 @@
 #include "screens/bag/PackageDialog.h"
 #include "screens/hero/HeroLooks.h"
 #include "shell/common/CommonTip.h"
+#include "shell/common/Looks.h"
 #include "shell/common/Views.h"
 
 namespace barricade {
@@ -33,8 +34,7 @@ void RemoveHeroDialog::OnUIShowArgs(HeroPtr info, bool fromPackageTab) {
   _item = Item(_info->Data.RoleType, _info->RemoveReward());
   heroIcon->SetIcon(_info);
   heroText->SetText(Format("{0}<color=white>{1}</color>", RoleTag(_info->Data.RoleType), _info->Data.Name()));
-  chipImg->SetSprite(_item.Icon());
-  chipImg->SetNativeSize();
+  ShowAtOwnSize(*chipImg, _item.Icon());
   amountText->SetText(Format("x{0}", _item.Amount));
 }
 

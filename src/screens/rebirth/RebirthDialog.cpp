@@ -5,6 +5,7 @@
 #include "battle/stage/SceneView.h"
 #include "battle/stage/SoundManager.h"
 #include "battle/units/SoliderManager.h"
+#include "client/host/Defines.h"
 #include "client/host/EventManage.h"
 #include "client/platform/StatEvent.h"
 #include "core/security/PlayerPrefsAES.h"
@@ -128,7 +129,10 @@ void RebirthDialog::OnVideoToggleClick() {
   RefreshUIStones();
 }
 
-void RebirthDialog::OnBoxClick() { Toast(LString::CS_Rebirth_Dialog_4); }
+void RebirthDialog::OnBoxClick() {
+  const bool earned = Services::Common().ChallengeLevel() / OneMapLevel < PlayerPrefsAES::GetInt(Defines::AwardBox);
+  Toast(earned ? LString::CS_Rebirth_Dialog_3 : LString::CS_Rebirth_Dialog_4);
+}
 
 void RebirthDialog::OnRebirthClick() {
   if (Services::Common().ChallengeLevel() <= rebirthMinLevel) return Toast(LString::CS_Rebirth_Dialog_1);

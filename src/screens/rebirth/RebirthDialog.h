@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "model/economy/CommonService.h"
 #include "ui/stack/UIBehaviour.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class RebirthLevelPoint;
 
 class RebirthDialog : public SingleUiBehaviour<RebirthDialog> {
  public:
-  static constexpr int OneStarNeedLevel = 50;
+  static constexpr int OneStarNeedLevel = CommonService::OneStarLevel;
   static constexpr int OneMapLevel = 1000;
   // A rebirth needs a level above this.
   static constexpr int rebirthMinLevel = 1;

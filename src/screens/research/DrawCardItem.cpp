@@ -9,17 +9,19 @@
 #include "model/heroes/PackageService.h"
 #include "model/heroes/ShopService.h"
 #include "model/services/Services.h"
-#include "screens/equipment/NotEnoughDialogs.h"
+#include "screens/common/RowSlide.h"
 #include "screens/draw/GetAdvanceHeroDialog.h"
 #include "screens/draw/GetTenHeroDialog.h"
+#include "screens/equipment/NotEnoughDialogs.h"
+#include "screens/hero/HeroLooks.h"
 #include "screens/research/ResearchDialog.h"
 #include "shell/common/CommonTip.h"
+#include "shell/common/Looks.h"
 #include "shell/common/Payment.h"
 
 namespace barricade {
 namespace {
 
-constexpr float SlideDistance = 900;
 constexpr float SlideSeconds = 0.25f;
 constexpr int BatchSize = 10;
 
@@ -39,8 +41,7 @@ bool PayTickets(int count, bool bagHasRoom) {
 REGISTER_COMPONENT(DrawCardItem);
 
 void DrawCardItem::Describe(Type<DrawCardItem>& type) {
-  type
-      .Field("content", &DrawCardItem::content)
+  type.Field("content", &DrawCardItem::content)
       .Field("roleIcon", &DrawCardItem::roleIcon)
       .Field("tipText", &DrawCardItem::tipText)
       .Field("qualityR", &DrawCardItem::qualityR)
@@ -58,18 +59,13 @@ void DrawCardItem::SetData(const std::any& data, int /*index*/) {
 
 void DrawCardItem::RefreshData() {
   if (ResearchDialog::Ins()->ItemDontTween) return Draw();
-  slide_.Kill();
-  slide_ = Sequence(this).Append(tween::LocalMoveX(content, -SlideDistance, SlideSeconds)).AppendCall([this] {
-    content->SetLocalPosition({SlideDistance, content->LocalPosition().y, 0});
-    Draw();
-  });
-  slide_.Append(tween::LocalMoveX(content, 0, SlideSeconds));
+  slide_.Complete();
+  slide_ = SlideRow(this, content, SlideSeconds, [this] { Draw(); });
 }
 
 void DrawCardItem::Draw() {
-  roleIcon->SetSprite(HeroService::GetDrawCardIcon(_info->RoleType));
-  roleIcon->SetNativeSize();
-  tipText->SetText(LocalizedUtil::T(EnumName(_info->RoleType)));
+  ShowAtOwnSize(*roleIcon, HeroService::GetDrawCardIcon(_info->RoleType));
+  tipText->SetText(RoleName(_info->RoleType));
   const DrawCardType type = _info->Data.Type;
   qualityR->SetActive(type == DrawCardType::S);
   qualitySR->SetActive(type == DrawCardType::SR);

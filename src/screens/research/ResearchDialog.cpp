@@ -13,6 +13,7 @@
 #include "model/services/TodayService.h"
 #include "model/upgrades/ResearchService.h"
 #include "model/upgrades/SkillService.h"
+#include "screens/common/Addresses.h"
 #include "screens/draw/GetAdvanceHeroDialog.h"
 #include "screens/research/SkillItem.h"
 #include "shell/common/Ads.h"
@@ -24,15 +25,6 @@
 #include "ui/widgets/SimpleScroller.h"
 
 namespace barricade {
-namespace {
-
-std::vector<const DrawCardInfo*> Offers() {
-  std::vector<const DrawCardInfo*> offers;
-  for (const DrawCardInfo& offer : Services::Shop().DrawCardInfos) offers.push_back(&offer);
-  return offers;
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(ResearchDialog);
 
@@ -68,7 +60,7 @@ void ResearchDialog::OnUIShow(const Arguments& args) {
   SingleUiBehaviour::OnUIShow(args);
   skillBlock->SetActive(!Services::Skill().HaveOneUnlock());
   skillRedPoint->SetActive(Services::Skill().ShowRedPoint);
-  drawCardList->SetData(Offers());
+  drawCardList->SetData(AddressesOf(Services::Shop().DrawCardInfos));
   ItemDontTween = false;
 
   ShopService& shop = Services::Shop();
@@ -160,7 +152,7 @@ void ResearchDialog::AddSkillItems(bool isCdItem) {
 
 void ResearchDialog::StudyTabClick() {
   researchList->SetData(Services::Research().ResearchInfoList());
-  if (ModPlot::Ins()->HideGuide(GuideType::UnlockBarrier, 2)) ModPlot::Ins()->StartGuide();
+  ModPlot::Ins()->AdvanceGuide(GuideType::UnlockBarrier, 2);
 }
 
 void ResearchDialog::BuffTabClick() { buffScroller->SetDatas(Services::Common().ShopBuffList()); }

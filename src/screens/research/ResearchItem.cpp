@@ -17,8 +17,7 @@ namespace barricade {
 REGISTER_COMPONENT(ResearchItem);
 
 void ResearchItem::Describe(Type<ResearchItem>& type) {
-  type
-      .Field("icon", &ResearchItem::icon)
+  type.Field("icon", &ResearchItem::icon)
       .Field("levelText", &ResearchItem::levelText)
       .Field("descText", &ResearchItem::descText)
       .Field("leftText", &ResearchItem::leftText)

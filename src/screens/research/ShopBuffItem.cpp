@@ -17,8 +17,7 @@ namespace barricade {
 REGISTER_COMPONENT(ShopBuffItem);
 
 void ShopBuffItem::Describe(Type<ShopBuffItem>& type) {
-  type
-      .Field("icon", &ShopBuffItem::icon)
+  type.Field("icon", &ShopBuffItem::icon)
       .Field("desc", &ShopBuffItem::desc)
       .Field("costText", &ShopBuffItem::costText)
       .Field("ownBtn", &ShopBuffItem::ownBtn)

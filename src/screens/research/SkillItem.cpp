@@ -18,8 +18,7 @@ namespace barricade {
 REGISTER_COMPONENT(SkillItem);
 
 void SkillItem::Describe(Type<SkillItem>& type) {
-  type
-      .Field("skillName", &SkillItem::skillName)
+  type.Field("skillName", &SkillItem::skillName)
       .Field("skillDesc", &SkillItem::skillDesc)
       .Field("costAmount", &SkillItem::costAmount)
       .Field("skillIcon", &SkillItem::skillIcon)
@@ -54,7 +53,11 @@ void SkillItem::Draw() {
 
 void SkillItem::UpClick() {
   if (_isMax || !PayOrToast(Price())) return;
-  _isCdItem ? _info->UpgradeCd() : _info->Upgrade();
+  if (_isCdItem) {
+    _info->UpgradeCd();
+  } else {
+    _info->Upgrade();
+  }
   StatEvent::Skill.Trigger({{_isCdItem ? "UpgradeCD" : "Upgrade", Utils::Numbered("Skill_", _info->Data.Type)}});
   Draw();
   CelebratePurchase(skillIcon->Object());

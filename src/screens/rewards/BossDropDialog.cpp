@@ -8,6 +8,7 @@
 #include "model/economy/CommonService.h"
 #include "model/progress/PlotService.h"
 #include "model/services/AdService.h"
+#include "model/services/BeforeSave.h"
 #include "model/services/MiscConfig.h"
 #include "model/services/Services.h"
 #include "model/services/Utils.h"
@@ -15,7 +16,6 @@
 #include "shell/common/CommonTip.h"
 #include "shell/common/Views.h"
 #include "shell/mainboard/CurrentCoin.h"
-#include "model/services/BeforeSave.h"
 
 namespace barricade {
 namespace {
@@ -28,7 +28,14 @@ constexpr float BannerSeconds = 2;
 REGISTER_COMPONENT(BossDropDialog);
 
 void BossDropDialog::Describe(Type<BossDropDialog>& type) {
-  type.Base<UIBehaviour>().Field("coinLabel", &BossDropDialog::coinLabel).Field("equipStoneLabel", &BossDropDialog::equipStoneLabel).Field("closeTimeLabel", &BossDropDialog::closeTimeLabel).Field("autoCloseTime", &BossDropDialog::autoCloseTime).Method("OnUIShowArgs", &BossDropDialog::OnUIShowArgs).Method("AutoCloseClick", &BossDropDialog::AutoCloseClick).Method("OnDoubleClick", &BossDropDialog::OnDoubleClick);
+  type.Base<UIBehaviour>()
+      .Field("coinLabel", &BossDropDialog::coinLabel)
+      .Field("equipStoneLabel", &BossDropDialog::equipStoneLabel)
+      .Field("closeTimeLabel", &BossDropDialog::closeTimeLabel)
+      .Field("autoCloseTime", &BossDropDialog::autoCloseTime)
+      .Method("OnUIShowArgs", &BossDropDialog::OnUIShowArgs)
+      .Method("AutoCloseClick", &BossDropDialog::AutoCloseClick)
+      .Method("OnDoubleClick", &BossDropDialog::OnDoubleClick);
 }
 
 void BossDropDialog::Show(int levelArgs, Action onClose) { OpenDialog<BossDropDialog>(levelArgs, std::move(onClose)); }
@@ -51,6 +58,7 @@ void BossDropDialog::OnUIShowArgs(int levelArgs, const Action& onClose) {
   _onClose = onClose;
   drop_->_LowSparCount = SparForLevel(levelArgs);
   coinLabel->SetText("x" + Utils::FormatBigInt(drop_->_coin));
+  // A reward of no coins is not worth a place.
   coinLabel->Object().Parent()->SetActive(drop_->_coin > 0);
   equipStoneLabel->SetText(Format("x{0}", drop_->_LowSparCount));
   BeforeSave().Subscribe(this, [this] { drop_->SendReward(false); });

@@ -28,7 +28,15 @@ constexpr int AreaLevels = 10;
 REGISTER_COMPONENT(LevelDialog);
 
 void LevelDialog::Describe(Type<LevelDialog>& type) {
-  type.Base<UIBehaviour>().Field("levelText", &LevelDialog::levelText).Field("nextChallengeLevelText", &LevelDialog::nextChallengeLevelText).Field("rewardLevelText", &LevelDialog::rewardLevelText).Field("rewardNumText", &LevelDialog::rewardNumText).Field("getButton", &LevelDialog::getButton).Field("progress", &LevelDialog::progress).Field("point", &LevelDialog::point).Method("ReceiveClick", &LevelDialog::ReceiveClick);
+  type.Base<UIBehaviour>()
+      .Field("levelText", &LevelDialog::levelText)
+      .Field("nextChallengeLevelText", &LevelDialog::nextChallengeLevelText)
+      .Field("rewardLevelText", &LevelDialog::rewardLevelText)
+      .Field("rewardNumText", &LevelDialog::rewardNumText)
+      .Field("getButton", &LevelDialog::getButton)
+      .Field("progress", &LevelDialog::progress)
+      .Field("point", &LevelDialog::point)
+      .Method("ReceiveClick", &LevelDialog::ReceiveClick);
 }
 
 void LevelDialog::Show() { OpenDialog<LevelDialog>(); }

@@ -13,7 +13,9 @@ namespace barricade {
 REGISTER_COMPONENT(LevelItem);
 
 void LevelItem::Describe(Type<LevelItem>& type) {
-  type.Field("playerLevelText", &LevelItem::playerLevelText).Field("levelProgressText", &LevelItem::levelProgressText).Field("pointParent", &LevelItem::pointParent);
+  type.Field("playerLevelText", &LevelItem::playerLevelText)
+      .Field("levelProgressText", &LevelItem::levelProgressText)
+      .Field("pointParent", &LevelItem::pointParent);
 }
 
 void LevelItem::OnCreate() { _allPoints = pointParent->GetAllInChildren<LevelPoint>(); }

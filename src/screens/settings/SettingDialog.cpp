@@ -2,7 +2,6 @@
 
 #include "client/host/Client.h"
 #include "client/native/NativeModule.h"
-#include "client/platform/StatEvent.h"
 #include "client/platform/ZunoGameCenter.h"
 #include "engine/reflect/Type.h"
 #include "engine/toolkit/InputField.h"
@@ -11,6 +10,7 @@
 #include "screens/settings/SettingItems.h"
 #include "shell/common/CommonTip.h"
 #include "shell/common/Views.h"
+#include "shell/guide/ChooseMode.h"
 #include "shell/rewards/GetItemDialog.h"
 
 namespace barricade {
@@ -33,7 +33,12 @@ void PayRedeemed(const JToken& rewards) {
 REGISTER_COMPONENT(SettingDialog);
 
 void SettingDialog::Describe(Type<SettingDialog>& type) {
-  type.Base<UIBehaviour>().Field("modeItems", &SettingDialog::modeItems).Field("sharkItems", &SettingDialog::sharkItems).Field("inputField", &SettingDialog::inputField).Method("OnCdKeyClick", &SettingDialog::OnCdKeyClick).Method("OnFeedbackClick", &SettingDialog::OnFeedbackClick);
+  type.Base<UIBehaviour>()
+      .Field("modeItems", &SettingDialog::modeItems)
+      .Field("sharkItems", &SettingDialog::sharkItems)
+      .Field("inputField", &SettingDialog::inputField)
+      .Method("OnCdKeyClick", &SettingDialog::OnCdKeyClick)
+      .Method("OnFeedbackClick", &SettingDialog::OnFeedbackClick);
 }
 
 void SettingDialog::Show() { OpenDialog<SettingDialog>(); }
@@ -49,9 +54,8 @@ void SettingDialog::OnUIShow(const Arguments& /*args*/) {
 }
 
 void SettingDialog::SetModeItem(bool mode) {
-  Services::Common().BloodyMode = mode;
+  ChooseMode::UseMode(mode);
   Tick(modeItems, mode);
-  StatEvent::Mode.Trigger({{"Mode", mode ? "Real" : "Normal"}});
 }
 
 void SettingDialog::SetSharkModeItem(bool mode) {
@@ -71,8 +75,6 @@ void SettingDialog::OnCdKeyClick() {
   });
 }
 
-void SettingDialog::OnFeedbackClick() {
-  Client::Ins()->Native->OpenNativeView(ZunoGameCenter::FeedBackURL());
-}
+void SettingDialog::OnFeedbackClick() { Client::Ins()->Native->OpenNativeView(ZunoGameCenter::FeedBackURL()); }
 
 }  // namespace barricade

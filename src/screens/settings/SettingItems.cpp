@@ -13,7 +13,9 @@ REGISTER_COMPONENT(SettingModeItem);
 REGISTER_COMPONENT(LangItem);
 
 void SettingModeItem::Describe(Type<SettingModeItem>& type) {
-  type.Field("tick", &SettingModeItem::tick).Field("bloodyMode", &SettingModeItem::bloodyMode).Method("OnClick", &SettingModeItem::OnClick);
+  type.Field("tick", &SettingModeItem::tick)
+      .Field("bloodyMode", &SettingModeItem::bloodyMode)
+      .Method("OnClick", &SettingModeItem::OnClick);
 }
 
 void SettingModeItem::SetItem(bool mode, Apply onClick) {

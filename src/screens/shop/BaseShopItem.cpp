@@ -6,6 +6,7 @@
 #include "engine/toolkit/Image.h"
 #include "engine/toolkit/Text.h"
 #include "model/services/Utils.h"
+#include "shell/common/Looks.h"
 #include "shell/common/Payment.h"
 #include "shell/rewards/GetItemDialog.h"
 
@@ -15,13 +16,16 @@ REGISTER_COMPONENT(ShopSparItem);
 REGISTER_COMPONENT(ShopTicketItem);
 
 void BaseShopItem::Describe(Type<BaseShopItem>& type) {
-  type.Field("icon", &BaseShopItem::icon).Field("nameText", &BaseShopItem::nameText).Field("amountText", &BaseShopItem::amountText).Field("costText", &BaseShopItem::costText).Method("OnBuyClick", &BaseShopItem::OnBuyClick);
+  type.Field("icon", &BaseShopItem::icon)
+      .Field("nameText", &BaseShopItem::nameText)
+      .Field("amountText", &BaseShopItem::amountText)
+      .Field("costText", &BaseShopItem::costText)
+      .Method("OnBuyClick", &BaseShopItem::OnBuyClick);
 }
 
 void BaseShopItem::UpdateCell(SimpleViewHolder& /*holder*/, const std::any& data) {
   Item = std::any_cast<ShopItem>(data);
-  icon->SetSprite(GetIcon());
-  icon->SetNativeSize();
+  ShowAtOwnSize(*icon, GetIcon());
   nameText->SetText(Item->Name());
   amountText->SetText(Format("x{0}", Item->Amount));
   costText->SetText(ToText(Item->Diamond));
@@ -33,13 +37,9 @@ void BaseShopItem::OnBuyClick() {
   StatEvent::Shop.Trigger({{"Buy_" + EnumName(Item->Type), Format("Index_{0}", Item->Index)}});
 }
 
-void ShopSparItem::Describe(Type<ShopSparItem>& type) {
-  type.Base<BaseShopItem>();
-}
+void ShopSparItem::Describe(Type<ShopSparItem>& type) { type.Base<BaseShopItem>(); }
 
-void ShopTicketItem::Describe(Type<ShopTicketItem>& type) {
-  type.Base<BaseShopItem>();
-}
+void ShopTicketItem::Describe(Type<ShopTicketItem>& type) { type.Base<BaseShopItem>(); }
 
 SpritePtr ShopTicketItem::GetIcon() const {
   return Utils::GetSpriteByAtlas("Shop", Utils::Numbered("i_card", Item->Index));

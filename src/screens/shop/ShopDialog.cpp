@@ -28,7 +28,12 @@ void ShowPacks(SimpleScroller& scroller, std::vector<ShopItem>& packs, const std
 REGISTER_COMPONENT(ShopDialog);
 
 void ShopDialog::Describe(Type<ShopDialog>& type) {
-  type.Base<UIBehaviour>().Field("diamondScroller", &ShopDialog::diamondScroller).Field("sparScroller", &ShopDialog::sparScroller).Field("ticketScroller", &ShopDialog::ticketScroller).Field("tabButton", &ShopDialog::tabButton).Method("OnUIShowArgs", &ShopDialog::OnUIShowArgs);
+  type.Base<UIBehaviour>()
+      .Field("diamondScroller", &ShopDialog::diamondScroller)
+      .Field("sparScroller", &ShopDialog::sparScroller)
+      .Field("ticketScroller", &ShopDialog::ticketScroller)
+      .Field("tabButton", &ShopDialog::tabButton)
+      .Method("OnUIShowArgs", &ShopDialog::OnUIShowArgs);
 }
 
 void ShopDialog::Show(int index) { OpenDialog<ShopDialog>(index); }

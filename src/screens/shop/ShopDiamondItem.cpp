@@ -13,6 +13,7 @@
 #include "shell/common/Ads.h"
 #include "shell/common/CommonTip.h"
 #include "shell/common/Countdown.h"
+#include "shell/common/Looks.h"
 #include "shell/rewards/GetItemDialog.h"
 
 namespace barricade {
@@ -20,7 +21,15 @@ namespace barricade {
 REGISTER_COMPONENT(ShopDiamondItem);
 
 void ShopDiamondItem::Describe(Type<ShopDiamondItem>& type) {
-  type.Field("icon", &ShopDiamondItem::icon).Field("amountText", &ShopDiamondItem::amountText).Field("costText", &ShopDiamondItem::costText).Field("timeText", &ShopDiamondItem::timeText).Field("buyBtn", &ShopDiamondItem::buyBtn).Field("adBtn", &ShopDiamondItem::adBtn).Field("label", &ShopDiamondItem::label).Method("OnBuyClick", &ShopDiamondItem::OnBuyClick).Method("OnAdClick", &ShopDiamondItem::OnAdClick);
+  type.Field("icon", &ShopDiamondItem::icon)
+      .Field("amountText", &ShopDiamondItem::amountText)
+      .Field("costText", &ShopDiamondItem::costText)
+      .Field("timeText", &ShopDiamondItem::timeText)
+      .Field("buyBtn", &ShopDiamondItem::buyBtn)
+      .Field("adBtn", &ShopDiamondItem::adBtn)
+      .Field("label", &ShopDiamondItem::label)
+      .Method("OnBuyClick", &ShopDiamondItem::OnBuyClick)
+      .Method("OnAdClick", &ShopDiamondItem::OnAdClick);
 }
 
 void ShopDiamondItem::UpdateCell(SimpleViewHolder& /*holder*/, const std::any& data) {
@@ -56,8 +65,7 @@ void ShopDiamondItem::OnAdClick() {
 }
 
 void ShopDiamondItem::ShowOffer(const std::string& picture, int diamonds) {
-  icon->SetSprite(Utils::GetSpriteByAtlas("Shop", picture));
-  icon->SetNativeSize();
+  ShowAtOwnSize(*icon, Utils::GetSpriteByAtlas("Shop", picture));
   amountText->SetText(Format("x{0}", diamonds));
 }
 

@@ -14,7 +14,16 @@ namespace barricade {
 REGISTER_COMPONENT(SignDialog);
 
 void SignDialog::Describe(Type<SignDialog>& type) {
-  type.Base<UIBehaviour>().Field("itemTemplate", &SignDialog::itemTemplate).Field("day7", &SignDialog::day7).Field("itemParent", &SignDialog::itemParent).Field("signObj", &SignDialog::signObj).Field("doubleObj", &SignDialog::doubleObj).Field("againObj", &SignDialog::againObj).Field("tipObj", &SignDialog::tipObj).Method("OnSignClick", &SignDialog::OnSignClick).Method("OnDoubleClick", &SignDialog::OnDoubleClick);
+  type.Base<UIBehaviour>()
+      .Field("itemTemplate", &SignDialog::itemTemplate)
+      .Field("day7", &SignDialog::day7)
+      .Field("itemParent", &SignDialog::itemParent)
+      .Field("signObj", &SignDialog::signObj)
+      .Field("doubleObj", &SignDialog::doubleObj)
+      .Field("againObj", &SignDialog::againObj)
+      .Field("tipObj", &SignDialog::tipObj)
+      .Method("OnSignClick", &SignDialog::OnSignClick)
+      .Method("OnDoubleClick", &SignDialog::OnDoubleClick);
 }
 
 void SignDialog::Show() { OpenDialog<SignDialog>(); }
@@ -56,7 +65,8 @@ void SignDialog::SignIn(bool byAd) {
 void SignDialog::ShowDays(bool canSign) {
   const int signedDays = Services::Sign().SignedCount;
   const int today = std::clamp(canSign ? signedDays : signedDays - 1, 0, SignService::CycleDays - 1);
-  for (int i = 0; i < SignService::CycleDays; ++i) cells_[i]->SetItem(days_.at(i), i < signedDays, canSign && i == today);
+  for (int i = 0; i < SignService::CycleDays; ++i)
+    cells_[i]->SetItem(days_.at(i), i < signedDays, canSign && i == today);
   _todayItem = cells_[today];
 }
 

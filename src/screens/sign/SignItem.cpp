@@ -16,7 +16,10 @@ namespace barricade {
 REGISTER_COMPONENT(SignItem);
 
 void SignItem::Describe(Type<SignItem>& type) {
-  type.Field("alreadyGetObj", &SignItem::alreadyGetObj).Field("todayBg", &SignItem::todayBg).Field("dayText", &SignItem::dayText).Field("items", &SignItem::items);
+  type.Field("alreadyGetObj", &SignItem::alreadyGetObj)
+      .Field("todayBg", &SignItem::todayBg)
+      .Field("dayText", &SignItem::dayText)
+      .Field("items", &SignItem::items);
 }
 
 void SignItem::SetItem(const SignData& data, bool alreadyGet, bool today) {
@@ -25,9 +28,13 @@ void SignItem::SetItem(const SignData& data, bool alreadyGet, bool today) {
   alreadyGetObj->SetActive(alreadyGet);
   todayBg->SetActive(today);
   for (size_t i = 0; i < items.size(); ++i) {
-    // The template's own picture is a heap of diamonds.
     const Item& item = data.Items.at(i);
-    item.Type == ItemType::Diamond ? items[i]->OnlySetAmount(item) : items[i]->SetItem(item);
+    if (item.Type == ItemType::Diamond) {
+      // The template's own picture is a heap of diamonds.
+      items[i]->OnlySetAmount(item);
+    } else {
+      items[i]->SetItem(item);
+    }
   }
 }
 

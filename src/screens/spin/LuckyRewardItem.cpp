@@ -7,13 +7,16 @@
 #include "model/economy/CommonService.h"
 #include "model/services/Services.h"
 #include "model/services/Utils.h"
+#include "shell/common/Looks.h"
 
 namespace barricade {
 
 REGISTER_COMPONENT(LuckyRewardItem);
 
 void LuckyRewardItem::Describe(Type<LuckyRewardItem>& type) {
-  type.Field("title", &LuckyRewardItem::title).Field("amount", &LuckyRewardItem::amount).Field("icon", &LuckyRewardItem::icon);
+  type.Field("title", &LuckyRewardItem::title)
+      .Field("amount", &LuckyRewardItem::amount)
+      .Field("icon", &LuckyRewardItem::icon);
 }
 
 BigInt LuckyRewardItem::CoinsFor(int minutes) { return Services::Common().GetOfflineAwardByTime(minutes * 60.0); }
@@ -45,8 +48,7 @@ void LuckyRewardItem::SetAmount(int val) {
 }
 
 void LuckyRewardItem::SetIcon(SpritePtr sprite, float scale) {
-  icon->SetSprite(std::move(sprite));
-  icon->SetNativeSize();
+  ShowAtOwnSize(*icon, std::move(sprite));
   icon->Object().SetLocalScale(Vec3(scale));
 }
 

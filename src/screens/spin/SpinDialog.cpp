@@ -8,6 +8,7 @@
 #include "generated/text/Progress.h"
 #include "model/economy/CommonService.h"
 #include "model/economy/DoubleAttackService.h"
+#include "model/services/BeforeSave.h"
 #include "model/services/Loading.h"
 #include "model/services/Services.h"
 #include "model/services/Utils.h"
@@ -17,7 +18,6 @@
 #include "shell/common/Ads.h"
 #include "shell/common/CommonTip.h"
 #include "shell/common/Views.h"
-#include "model/services/BeforeSave.h"
 
 namespace barricade {
 namespace {
@@ -39,7 +39,13 @@ void Grant(ItemType type, int amount, std::string_view toast) {
 REGISTER_COMPONENT(SpinDialog);
 
 void SpinDialog::Describe(Type<SpinDialog>& type) {
-  type.Base<UIBehaviour>().Field("circle", &SpinDialog::circle).Field("rewardParent", &SpinDialog::rewardParent).Field("rateText", &SpinDialog::rateText).Method("OnAdClick", &SpinDialog::OnAdClick).Method("OnUpRateClick", &SpinDialog::OnUpRateClick).Method("OnCloseClick", &SpinDialog::OnCloseClick);
+  type.Base<UIBehaviour>()
+      .Field("circle", &SpinDialog::circle)
+      .Field("rewardParent", &SpinDialog::rewardParent)
+      .Field("rateText", &SpinDialog::rateText)
+      .Method("OnAdClick", &SpinDialog::OnAdClick)
+      .Method("OnUpRateClick", &SpinDialog::OnUpRateClick)
+      .Method("OnCloseClick", &SpinDialog::OnCloseClick);
 }
 
 void SpinDialog::Show() { OpenDialog<SpinDialog>(); }

@@ -13,7 +13,12 @@ namespace barricade {
 REGISTER_COMPONENT(UpSpinRate);
 
 void UpSpinRate::Describe(Type<UpSpinRate>& type) {
-  type.Base<UIBehaviour>().Field("leftValue", &UpSpinRate::leftValue).Field("rightVal", &UpSpinRate::rightVal).Field("costText", &UpSpinRate::costText).Method("OnUIShowArgs", &UpSpinRate::OnUIShowArgs).Method("OnBtnClick", &UpSpinRate::OnBtnClick);
+  type.Base<UIBehaviour>()
+      .Field("leftValue", &UpSpinRate::leftValue)
+      .Field("rightVal", &UpSpinRate::rightVal)
+      .Field("costText", &UpSpinRate::costText)
+      .Method("OnUIShowArgs", &UpSpinRate::OnUIShowArgs)
+      .Method("OnBtnClick", &UpSpinRate::OnBtnClick);
 }
 
 void UpSpinRate::Show(float curRate, TextSetter setText, RateSetter setRate) {

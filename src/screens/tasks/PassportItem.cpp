@@ -12,6 +12,7 @@
 #include "model/services/Utils.h"
 #include "shell/common/Ads.h"
 #include "shell/common/CommonTip.h"
+#include "shell/common/Looks.h"
 #include "shell/rewards/GetItemDialog.h"
 
 namespace barricade {
@@ -20,14 +21,19 @@ REGISTER_COMPONENT(PassportIcon);
 REGISTER_COMPONENT(PassportItem);
 
 void PassportIcon::Describe(Type<PassportIcon>& type) {
-  type.Field("icon", &PassportIcon::icon).Field("countLabel", &PassportIcon::countLabel).Field("getMask", &PassportIcon::getMask).Field("getTextObj", &PassportIcon::getTextObj).Field("fx", &PassportIcon::fx).Field("isAdvanced", &PassportIcon::isAdvanced).Method("OnIconClick", &PassportIcon::OnIconClick);
+  type.Field("icon", &PassportIcon::icon)
+      .Field("countLabel", &PassportIcon::countLabel)
+      .Field("getMask", &PassportIcon::getMask)
+      .Field("getTextObj", &PassportIcon::getTextObj)
+      .Field("fx", &PassportIcon::fx)
+      .Field("isAdvanced", &PassportIcon::isAdvanced)
+      .Method("OnIconClick", &PassportIcon::OnIconClick);
 }
 
 void PassportIcon::Init(const PassportData& data) {
   keyCount_ = data.KeyCount;
   _passAward = isAdvanced ? data.AdvanceAward : data.FreeAward;
-  const bool coins = _passAward.Type == ItemType::Coin;
-  countLabel->SetText(coins ? Utils::FormatBigInt(_passAward.FullAmount()) : ToText(_passAward.Amount));
+  countLabel->SetText(AmountText(_passAward));
   icon->SetSprite(_passAward.Icon());
   ShowState();
 }
@@ -62,7 +68,12 @@ void PassportIcon::AddAward() {
 }
 
 void PassportItem::Describe(Type<PassportItem>& type) {
-  type.Field("nodeLabel", &PassportItem::nodeLabel).Field("lockObj", &PassportItem::lockObj).Field("unLockObj", &PassportItem::unLockObj).Field("freePassportIcon", &PassportItem::freePassportIcon).Field("advancedPassportIcon", &PassportItem::advancedPassportIcon).Field("sliderImg", &PassportItem::sliderImg);
+  type.Field("nodeLabel", &PassportItem::nodeLabel)
+      .Field("lockObj", &PassportItem::lockObj)
+      .Field("unLockObj", &PassportItem::unLockObj)
+      .Field("freePassportIcon", &PassportItem::freePassportIcon)
+      .Field("advancedPassportIcon", &PassportItem::advancedPassportIcon)
+      .Field("sliderImg", &PassportItem::sliderImg);
 }
 
 void PassportItem::SetData(const std::any& data, int index) {

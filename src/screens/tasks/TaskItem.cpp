@@ -13,6 +13,7 @@
 #include "model/services/AdService.h"
 #include "model/services/Services.h"
 #include "model/services/Utils.h"
+#include "screens/common/RowSlide.h"
 #include "screens/tasks/TaskDialog.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/common/CommonTip.h"
@@ -35,7 +36,14 @@ REGISTER_COMPONENT(TaskItem);
 REGISTER_COMPONENT(AchievementItem);
 
 void TaskItem::Describe(Type<TaskItem>& type) {
-  type.Field("body", &TaskItem::body).Field("icon", &TaskItem::icon).Field("progressImg", &TaskItem::progressImg).Field("descText", &TaskItem::descText).Field("amountText", &TaskItem::amountText).Field("getBtn", &TaskItem::getBtn).Field("notGetBtn", &TaskItem::notGetBtn).Method("GetClick", &TaskItem::GetClick);
+  type.Field("body", &TaskItem::body)
+      .Field("icon", &TaskItem::icon)
+      .Field("progressImg", &TaskItem::progressImg)
+      .Field("descText", &TaskItem::descText)
+      .Field("amountText", &TaskItem::amountText)
+      .Field("getBtn", &TaskItem::getBtn)
+      .Field("notGetBtn", &TaskItem::notGetBtn)
+      .Method("GetClick", &TaskItem::GetClick);
 }
 
 void TaskItem::SetInfo(TaskInfo& info) {
@@ -68,7 +76,14 @@ void TaskItem::SetGrey(bool enable) {
 }
 
 void AchievementItem::Describe(Type<AchievementItem>& type) {
-  type.Field("body", &AchievementItem::body).Field("icon", &AchievementItem::icon).Field("progressImg", &AchievementItem::progressImg).Field("descText", &AchievementItem::descText).Field("amountText", &AchievementItem::amountText).Field("getBtn", &AchievementItem::getBtn).Field("allComplete", &AchievementItem::allComplete).Method("GetClick", &AchievementItem::GetClick);
+  type.Field("body", &AchievementItem::body)
+      .Field("icon", &AchievementItem::icon)
+      .Field("progressImg", &AchievementItem::progressImg)
+      .Field("descText", &AchievementItem::descText)
+      .Field("amountText", &AchievementItem::amountText)
+      .Field("getBtn", &AchievementItem::getBtn)
+      .Field("allComplete", &AchievementItem::allComplete)
+      .Method("GetClick", &AchievementItem::GetClick);
 }
 
 void AchievementItem::UpdateCell(SimpleViewHolder& /*holder*/, const std::any& data) {
@@ -108,19 +123,10 @@ void AchievementItem::SetGrey(bool enable) {
 }
 
 void AchievementItem::SlideToNextTier() {
-  constexpr float Away = 900;
-  constexpr float Duration = 0.25f;
   tween::Complete(this);
-  Sequence(this)
-      .Append(tween::LocalMoveX(body, -Away, Duration))
-      .AppendCall([this] {
-        ShowTier();
-        body->SetLocalPosition({Away, body->LocalPosition().y, 0});
-      })
-      .Append(tween::LocalMoveX(body, 0, Duration))
-      .AppendCall([] {
-        if (const Ref<TaskDialog> dialog = TaskDialog::Ins()) dialog->RefreshAchievements();
-      });
+  SlideRow(this, body, 0.25f, [this] { ShowTier(); }).AppendCall([] {
+    if (const Ref<TaskDialog> dialog = TaskDialog::Ins()) dialog->RefreshAchievements();
+  });
 }
 
 }  // namespace barricade

@@ -42,11 +42,12 @@ void SNSButton::Describe(Type<SNSButton>& type) { type.Requires<Image>().Field("
 
 void SNSButton::OnPointerClick(const PointerEvent& /*event*/) {
   // The connection counts even if the button is gone by the time of the reply.
-  Client::Ins()->Native->ConnectSNS(EnumName(type), [self = Ref<SNSButton>(this), key = StateKey()](const std::optional<JObject>& result) {
-    if (!result || !(*result)["Status"].OptBool()) return CommonTip::Show("Connect Failed!");
-    PlayerPrefsAES::SetBool(key, true);
-    if (self) self->ShowConnected(true);
-  });
+  Client::Ins()->Native->ConnectSNS(
+      EnumName(type), [self = Ref<SNSButton>(this), key = StateKey()](const std::optional<JObject>& result) {
+        if (!result || !(*result)["Status"].OptBool()) return CommonTip::Show("Connect Failed!");
+        PlayerPrefsAES::SetBool(key, true);
+        if (self) self->ShowConnected(true);
+      });
 }
 
 void SNSButton::OnStart() { ShowConnected(PlayerPrefsAES::GetBool(StateKey())); }

@@ -3,6 +3,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/toolkit/AnchoredRect.h"
 #include "engine/toolkit/Image.h"
+#include "shell/common/Looks.h"
 
 namespace barricade {
 
@@ -14,8 +15,7 @@ void PivotImage::SetImageAndPivot(const SpritePtr& sprite) {
   Image& image = *Object().Get<Image>();
   // Every sprite is drawn about its centre.
   image.Frame().SetPivot({0.5f, 0.5f});
-  image.SetSprite(sprite);
-  image.SetNativeSize();
+  ShowAtOwnSize(image, sprite);
 }
 
 }  // namespace barricade

@@ -49,9 +49,13 @@ void ChooseMode::SetModeUI(bool realMode) {
 }
 
 void ChooseMode::OnOkClick() {
-  Services::Common().BloodyMode = _realMode;
+  UseMode(_realMode);
   CloseThis();
-  StatEvent::Mode.Trigger({{"Mode", _realMode ? "Real" : "Normal"}});
+}
+
+void ChooseMode::UseMode(bool realMode) {
+  Services::Common().BloodyMode = realMode;
+  StatEvent::Mode.Trigger({{"Mode", realMode ? "Real" : "Normal"}});
 }
 
 }  // namespace barricade

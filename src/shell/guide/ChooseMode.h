@@ -11,6 +11,8 @@ class ChooseMode : public UIBehaviour {
 
   static void Describe(Type<ChooseMode>& type);
   static void Show();
+  // Makes it the display mode, and reports the choice.
+  static void UseMode(bool realMode);
 
   void OnUIShow(const Arguments& args) override;
   void OnUIClose() override;

@@ -10,8 +10,7 @@ namespace barricade {
 namespace {
 
 void EndStep() {
-  const Ref<ModPlot> plot = ModPlot::Ins();
-  if (plot && plot->HideGuide(GuideType::ClickShoot, 1)) plot->StartGuide();
+  if (const Ref<ModPlot> plot = ModPlot::Ins()) plot->AdvanceGuide(GuideType::ClickShoot, 1);
 }
 
 }  // namespace

@@ -152,6 +152,10 @@ bool ModPlot::HideGuide(GuideType type, int step) {
   return true;
 }
 
+void ModPlot::AdvanceGuide(GuideType type, int step) {
+  if (HideGuide(type, step)) StartGuide();
+}
+
 void ModPlot::EndType() {
   _guideStep = 1;
   if (const Action after = std::exchange(_afterAction, nullptr)) after();

@@ -42,6 +42,8 @@ class ModPlot : public SingleUIMod<ModPlot> {
   bool CheckGuide(GuideType type, int step = AnyStep, float wait = GuideWait);
   // Ends the current step if it is this one. Showing the next is up to the caller.
   bool HideGuide(GuideType type, int step = AnyStep);
+  // The same, and shows the next.
+  void AdvanceGuide(GuideType type, int step);
   bool InGuide(GuideType type, int step = AnyStep) const;
   bool InGuides(std::initializer_list<GuideType> types) const;
   GuideType CurrentType() const { return _guideType; }

@@ -3,6 +3,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/toolkit/Image.h"
 #include "engine/toolkit/Text.h"
+#include "shell/common/Looks.h"
 #include "shell/common/StampEntry.h"
 #include "shell/common/Views.h"
 #include "shell/guide/ClickByUnlock.h"
@@ -27,8 +28,7 @@ void UnlockFunctionDialog::OnUIShowArgs(const FunctionInfo& info) {
   _info = info;
   PlayStampEntry(canvasGroup, label);
   titleText->SetText(info.FunctionTitle);
-  icon->SetSprite(info.Icon);
-  icon->SetNativeSize();
+  ShowAtOwnSize(*icon, info.Icon);
   descText->SetText(info.FunctionDesc);
 }
 

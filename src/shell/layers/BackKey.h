@@ -1,9 +1,9 @@
 // What the back key does: it presses the way out of the top view, and asks to quit only when nothing is open.
 #pragma once
 
-#include "engine/toolkit/PointerHandlers.h"
 #include "core/Prelude.h"
 #include "engine/scene/Component.h"
+#include "engine/toolkit/PointerHandlers.h"
 
 namespace barricade {
 

@@ -21,6 +21,7 @@
 #include "model/services/TimeUtil.h"
 #include "shell/layers/LoadingBoard.h"
 #include "shell/layers/ModController.h"
+#include "shell/layers/TextTables.h"
 #include "shell/mainboard/MainBoard.h"
 #include "ui/focus/FocusManager.h"
 
@@ -84,10 +85,9 @@ void ModMenu::Describe(Type<ModMenu>& type) { type.Base<UIMod>().Field("focusPoi
 
 void ModMenu::UseLanguage(LanguageEnum language) {
   Localization::Init(language);
-  LocalizedDict& texts = LocalizedDict::Ins();
-  texts.UnLoad();
-  texts.Load("ScriptText");
-  texts.Load("UIPrefabText");
+  LocalizedDict::Ins().UnLoad();
+  LString::Load_ScriptText();
+  LString::Load_UIPrefabText();
   SetFontReassign(language);
 }
 

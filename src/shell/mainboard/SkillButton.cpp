@@ -1,6 +1,5 @@
 #include "shell/mainboard/SkillButton.h"
 
-#include "battle/flow/GameManager.h"
 #include "battle/skills/SkillManager.h"
 #include "client/host/EventManage.h"
 #include "client/platform/StatEvent.h"
@@ -16,6 +15,7 @@
 #include "model/services/TimeUtil.h"
 #include "model/upgrades/SkillService.h"
 #include "shell/common/Ads.h"
+#include "shell/common/BattleGate.h"
 #include "shell/common/CommonTip.h"
 #include "shell/guide/ClickByUnlock.h"
 #include "shell/guide/UnlockFunctionDialog.h"
@@ -115,9 +115,7 @@ void SkillButton::AnnounceUnlock() {
 
 void SkillButton::OpenClick() {
   ClickByUnlock::Dismiss();
-  const GameState state = GameManager::Ins()->GameState;
-  if (state == GameState::LevelSwitch) return Toast(LString::UI_HEROIDLE_CHECKSTATE);
-  if (state == GameState::Lose) return Toast(LString::Level_Lose_Tips);
+  if (BattleRefuses()) return;
   if (_isAd) return OfferVideo(this, {.click = "SkillByAdClick"}, [this] { FireByVideo(); });
   Fire();
 }

@@ -18,8 +18,7 @@ namespace barricade {
 namespace {
 
 std::string AmountText(const OnlineBoxData& box) {
-  const int amount =
-      Saturate(static_cast<float>(box.Val) * Services::Equip().GetGainValue(EquipGainType::OnlineReward, true));
+  const int amount = Services::Equip().ApplyGain(EquipGainType::OnlineReward, box.Val);
   switch (box.ItemType) {
     case OnlineBoxAwardType::Coin:
       return "x" + Utils::FormatBigInt(Services::Common().CoinsForKills(amount));

@@ -3,6 +3,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/toolkit/Image.h"
 #include "engine/toolkit/Text.h"
+#include "shell/common/Looks.h"
 
 namespace barricade {
 
@@ -14,15 +15,11 @@ void ItemIcon::Describe(Type<ItemIcon>& type) {
 REGISTER_COMPONENT(ItemIcon);
 
 void ItemIcon::SetItem(const Item& item) {
-  icon->SetSprite(item.Icon());
-  icon->SetNativeSize();
+  ShowAtOwnSize(*icon, item.Icon());
   OnlySetAmount(item);
 }
 
-void ItemIcon::OnlySetAmount(const Item& item) {
-  const bool coins = item.Type == ItemType::Coin;
-  amountText->SetText(amountPrefix + (coins ? Utils::FormatBigInt(item.FullAmount()) : std::to_string(item.Amount)));
-}
+void ItemIcon::OnlySetAmount(const Item& item) { amountText->SetText(amountPrefix + AmountText(item)); }
 
 void ItemIcon2::Describe(Type<ItemIcon2>& type) { type.Base<ItemIcon>(); }
 REGISTER_COMPONENT(ItemIcon2);
@@ -33,9 +30,6 @@ void ItemIcon2::SetItem(const Item& item) {
   RefreshAmount();
 }
 
-void ItemIcon2::RefreshAmount() {
-  const char* color = _item.IsEnough() ? "#00FF00" : "red";
-  amountText->SetText(fmt::format("<color={}>{}</color>/{}", color, _item.NowAmount(), _item.Amount));
-}
+void ItemIcon2::RefreshAmount() { amountText->SetText(CostText(_item)); }
 
 }  // namespace barricade

@@ -15,7 +15,7 @@ void UpgradeCount::UpdateAction() {
   ++_count;
   ShowCount();
   if (_count < ModPlot::TargetUpgradeCount) return;
-  if (ModPlot::Ins()->HideGuide(GuideType::UpgradeGuide, 1)) ModPlot::Ins()->StartGuide();
+  ModPlot::Ins()->AdvanceGuide(GuideType::UpgradeGuide, 1);
 }
 
 void UpgradeCount::ShowCount() {

@@ -6,6 +6,7 @@
 #include "model/economy/CommonService.h"
 #include "model/services/Services.h"
 #include "shell/Ports.h"
+#include "shell/common/Looks.h"
 
 namespace barricade {
 
@@ -36,8 +37,7 @@ void ItemAmount::OnEnable() {
 
 void ItemAmount::OnStart() {
   if (!iconImg) return;
-  iconImg->SetSprite(Item::GetIcon(type));
-  iconImg->SetNativeSize();
+  ShowAtOwnSize(*iconImg, Item::GetIcon(type));
 }
 
 void ItemAmount::OnDisable() { Services::Common().RemoveItemChange(type, this); }
