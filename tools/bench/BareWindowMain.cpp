@@ -2,10 +2,13 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdio>
 
 int main() {
+  // So that SIGTERM simply ends it.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -15,7 +18,5 @@ int main() {
   glClear(GL_COLOR_BUFFER_BIT);
   SDL_GL_SwapWindow(window);
   std::fputs("The first frame is on the screen\n", stderr);
-  for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
-  }
-  SDL_Quit();
+  pause();
 }

@@ -68,7 +68,8 @@ void LoadDrawn(Driver& driver) {
 }
 
 void UseEverySkill() {
-  for (int skill = 0; skill < 4; ++skill) {
+  constexpr int Unlocked = 3;
+  for (int skill = 0; skill < Unlocked; ++skill) {
     hands::TapButton("SkillButton.OpenClick", skill);
     hands::Wait(2);
   }
