@@ -39,7 +39,7 @@ TEST_F(RemoteTest, TheArrowsReachAllOfTheBoardAndNothingUnderACover) {
   ExpectNoFaultIn({"HudAtWork", "HudWaiting", "CrossHole"});
 }
 
-TEST_F(RemoteTest, TheArrowsReachAllOfADialogAndBackLeaves) { ExpectNoFaultIn({"ResearchBuffs", "Settings"}); }
+TEST_F(RemoteTest, TheArrowsReachAllOfADialogAndBackLeaves) { ExpectNoFaultIn({"ResearchBuffs", "DailyAchievements"}); }
 
 // Presses change what is shown: lists are filled anew, buttons go, and dialogs open over each other.
 TEST_F(RemoteTest, RandomKeysNeverLoseTheFocus) {

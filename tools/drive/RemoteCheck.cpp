@@ -30,14 +30,14 @@ bool IsParked() {
   return item && !item->IsShowEffect;
 }
 
-// A guide's item lets presses through to the button that it lies on, and an item that is no button to its row.
+// A guide's item lets presses through to the button that it lies on, and a list's item may let them through to its row.
 bool IsInSight(const SceneObject& item) {
   const Vec2 middle = item.Get<AnchoredRect>()->ScreenRect().Center();
   const Ref<SceneObject> hit = Rect{{0, 0}, Screen::Size()}.Contains(middle) ? Pointer::Raycast(middle) : nullptr;
   if (!hit || !item.IsActive()) return false;
   if (hit->IsInside(item)) return true;
-  return !item.Get<Control>() &&
-         (Timer::IsPlotShow() || hit->GetInParent<ScrollView>() == item.GetInParent<ScrollView>());
+  const Ref<ScrollView> list = item.GetInParent<ScrollView>();
+  return list ? hit->GetInParent<ScrollView>() == list : !item.Get<Control>() && Timer::IsPlotShow();
 }
 
 // Where the focus can be. Lists reuse their cells, so in a list it is a point of the content and not an object.

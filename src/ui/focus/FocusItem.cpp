@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/toolkit/Image.h"
 #include "engine/toolkit/Pointer.h"
+#include "engine/toolkit/ScrollView.h"
 #include "ui/focus/FocusManager.h"
 #include "ui/focus/ScrollFollowing.h"
 #include "ui/widgets/QuibGrey.h"
@@ -45,7 +46,9 @@ void FocusItem::Describe(Type<FocusItem>& type) {
 bool FocusItem::IsActive() const {
   if (!Object().IsActive() || !Enabled() || !isActive) return false;
   const Ref<Image> image = Object().Get<Image>();
-  if (image && (!image->raycastTarget || QuibGrey::IsGrey(*image))) return false;
+  const bool greyed = image && (!image->raycastTarget || QuibGrey::IsGrey(*image));
+  // A list scrolls only by its focus, so there a greyed button has to take it too.
+  if (greyed && !(FollowScrolling && Object().GetInParent<ScrollView>())) return false;
   const Ref<CanvasGroup> group = Object().Get<CanvasGroup>();
   return IgnoreAlpha || ((!image || image->Alpha() > 0) && (!group || group->alpha > 0));
 }
