@@ -8,6 +8,7 @@
 #include "drive/State.h"
 #include "drive/gallery/Gallery.h"
 #include "drive/gallery/SamplePlayer.h"
+#include "drive/player/ReferencePlayer.h"
 #include "drive/soak/WayHome.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Screen.h"
@@ -109,6 +110,11 @@ JObject SampleCommand(Driver& driver, const Operands& operands) {
   return {};
 }
 
+JObject PlayCommand(Driver&, const Operands& operands) {
+  PlayAsReference(operands.OnlyAmount<double>());
+  return {};
+}
+
 JObject GuideCommand(Driver&, const Operands& operands) {
   operands.Count(0, 0);
   if (!AwaitGuide()) throw CommandError("the guide asks for nothing");
@@ -157,6 +163,7 @@ constexpr Command Commands[] = {
     {"monkey", "monkey COUNT", MonkeyCommand},
     {"board", "board", BoardCommand},
     {"sample", "sample", SampleCommand},
+    {"play", "play SECONDS", PlayCommand},
     {"guide", "guide", GuideCommand},
     {"state", "state", StateCommand},
     {"shot", "shot FILE", ShotCommand},

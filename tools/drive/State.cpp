@@ -59,6 +59,7 @@ void AddProgress(const JObject& state) {
   state.Add("items", Items());
   state.Add("heroes", Services::Package().NowHeroCount());
   state.Add("defeats", Global<Defeats>().count);
+  state.Add("seconds", Time::RealNow());
 }
 
 }  // namespace
