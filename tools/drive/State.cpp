@@ -1,6 +1,7 @@
 #include "drive/State.h"
 
 #include "drive/Hands.h"
+#include "engine/base/Engine.h"
 #include "engine/scene/World.h"
 #include "engine/toolkit/ScreenSurvey.h"
 #include "battle/flow/GameManager.h"
@@ -16,6 +17,7 @@ namespace {
 
 struct Defeats : Tracked {
   int count = 0;
+  bool isLost = false;
 };
 
 // Bottom first, layer by layer in the order of the scene.
@@ -66,7 +68,11 @@ void AddProgress(const JObject& state) {
 
 void WatchDefeats() {
   Defeats& defeats = Global<Defeats>();
-  GameManager::OnAreaFail().Subscribe(defeats, [&defeats](int /*level*/) { ++defeats.count; });
+  Engine::Current().On(Phase::Commit).Subscribe(defeats, [&defeats] {
+    const Ref<GameManager> battle = GameManager::Ins();
+    const bool isLost = battle && battle->GameState == GameState::Lose && battle->GameMode == GameMode::Level;
+    if (isLost != std::exchange(defeats.isLost, isLost) && isLost) ++defeats.count;
+  });
 }
 
 JObject DescribeState() {
