@@ -40,11 +40,12 @@ using History = std::vector<Moment>;
 // In a process of its own, since a process has one engine.
 History PlayThrough(int seed, const fs::path& folder) {
   std::string script;
-  for (double planned = 0; planned < LongestPlay; planned += Stretch) script += fmt::format("play {}\nstate\n", Stretch);
+  for (double planned = 0; planned < LongestPlay; planned += Stretch)
+    script += fmt::format("play {}\nstate\n", Stretch);
   ReplaceFile(folder / "script", script);
-  BackgroundProgram game(fmt::format("'{0}' --data-dir '{1}/data' --seed {2} --now 1736942400 < '{1}/script' 2>/dev/null",
-                                     (fs::read_symlink("/proc/self/exe").parent_path() / "barricade-drive").string(),
-                                     folder.string(), seed));
+  BackgroundProgram game(fmt::format(
+      "'{0}' --data-dir '{1}/data' --seed {2} --now 1736942400 < '{1}/script' 2>/dev/null",
+      (fs::read_symlink("/proc/self/exe").parent_path() / "barricade-drive").string(), folder.string(), seed));
   History history;
   while (history.empty() || (history.back().seconds < LongestPlay && history.back().maxLevel < LastDungeonLevel)) {
     game.ReadLine();
@@ -85,7 +86,8 @@ double SecondsPerLevel(const History& history) {
   return seconds / levels;
 }
 
-void ReportBetween(Bench& bench, const std::string& what, double value, std::string_view unit, double least, double most) {
+void ReportBetween(Bench& bench, const std::string& what, double value, std::string_view unit, double least,
+                   double most) {
   value < least ? bench.ReportAtLeast(what, value, unit, least) : bench.ReportAtMost(what, value, unit, most);
 }
 
@@ -99,7 +101,8 @@ void ReportSeed(Bench& bench, int seed, const History& history) {
   ReportBetween(bench, label("a level, while winning"), SecondsPerLevel(history), "s", 12, 30);
   ReportBetween(bench, label("first defeat, at level"), defeat.maxLevel, "", 30, 100);
   bench.ReportAtMost(label("longest time without a new highest level"), LongestStall(history) / Minute, "min", 90);
-  ReportBetween(bench, label(fmt::format("level {}", history.back().maxLevel)), history.back().seconds / Hour, "h", 3, 10);
+  ReportBetween(bench, label(fmt::format("level {}", history.back().maxLevel)), history.back().seconds / Hour, "h", 3,
+                10);
 }
 
 Options NewPlayer(Bench& bench) {
@@ -138,7 +141,8 @@ void LateGame(Bench& bench, int bossLevel) {
 
 LONG_BENCHMARK(pacing) {
   std::vector<std::future<History>> runs;
-  for (int seed = 1; seed <= Seeds; ++seed) runs.push_back(std::async(std::launch::async, PlayThrough, seed, bench.NewFolder()));
+  for (int seed = 1; seed <= Seeds; ++seed)
+    runs.push_back(std::async(std::launch::async, PlayThrough, seed, bench.NewFolder()));
   NeverUpgrading(bench);
   for (const int bossLevel : {1000, 2000, 3000, 4000}) LateGame(bench, bossLevel);
   for (int seed = 1; seed <= Seeds; ++seed) ReportSeed(bench, seed, runs[seed - 1].get());

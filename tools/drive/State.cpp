@@ -1,10 +1,10 @@
 #include "drive/State.h"
 
+#include "battle/flow/GameManager.h"
 #include "drive/Hands.h"
 #include "engine/base/Engine.h"
 #include "engine/scene/World.h"
 #include "engine/toolkit/ScreenSurvey.h"
-#include "battle/flow/GameManager.h"
 #include "model/economy/CommonService.h"
 #include "model/heroes/PackageService.h"
 #include "model/progress/PlotService.h"

@@ -87,7 +87,8 @@ void UpgradeHeroes() {
 
 void RaiseStars() {
   const HeroPtr hero = FighterWithLeast(&HeroInfo::StarLevel);
-  if (!hero || hero->IsMaxStarLevel() || !CanAfford(hero->NeedUpQuality() ? hero->UpQualityCost : hero->UpStarCost)) return;
+  if (!hero || hero->IsMaxStarLevel() || !CanAfford(hero->NeedUpQuality() ? hero->UpQualityCost : hero->UpStarCost))
+    return;
   if (!Press("MainBoard.OnTeamClick") || !PressFor(hero, "HeroIcon.IconClick")) return;
   Press(hero->NeedUpQuality() ? "HeroDetailDialog.UpQualityClick" : "HeroDetailDialog.UpStarClick");
 }
@@ -138,7 +139,8 @@ void ClaimTasks() {
 void Research() {
   if (Held(ItemType::Diamond) < DiamondsWorthAVisit || !Press("MainBoard.OnResearchClick")) return;
   if (Press("ResearchDialog.BuffTabClick")) Press("ShopBuffItem.BuyClick");
-  if (Press("ResearchDialog.StudyTabClick") && !Press("ResearchItem.UnlockClick")) Press("ResearchItem.UpgradeClick", 1);
+  if (Press("ResearchDialog.StudyTabClick") && !Press("ResearchItem.UnlockClick"))
+    Press("ResearchItem.UpgradeClick", 1);
   if (Services::Skill().HaveOneUnlock() && Press("ResearchDialog.SkillTabClick")) Press("SkillItem.UpClick");
 }
 
@@ -167,13 +169,20 @@ void BreakThrough() {
 }
 
 constexpr Chore All[] = {
-    {RebirthIfLost, 10},          {UseSkills, 4},
-    {PlaceHeroes, 10},            {UpgradeHeroes, 20},
-    {DrawHeroes, 30},             {ClaimFromBoard, Minute},
-    {ClaimOnlineBox, Minute},     {ClaimLevelRewards, Minute},
-    {ClaimTasks, 2 * Minute},     {RaiseStars, Minute},
-    {Research, 3 * Minute},       {OpenCrates, 2 * Minute},
-    {BreakThrough, Minute},       {RunDungeon, 15 * Minute},
+    {RebirthIfLost, 10},
+    {UseSkills, 4},
+    {PlaceHeroes, 10},
+    {UpgradeHeroes, 20},
+    {DrawHeroes, 30},
+    {ClaimFromBoard, Minute},
+    {ClaimOnlineBox, Minute},
+    {ClaimLevelRewards, Minute},
+    {ClaimTasks, 2 * Minute},
+    {RaiseStars, Minute},
+    {Research, 3 * Minute},
+    {OpenCrates, 2 * Minute},
+    {BreakThrough, Minute},
+    {RunDungeon, 15 * Minute},
     {WatchAVideo, VideoInterval},
 };
 
