@@ -9,6 +9,7 @@
 #include "play/PlayTest.h"
 #include "screens/rebirth/RebirthDialog.h"
 #include "shell/guide/ModPlot.h"
+#include "shell/mainboard/MainBoard.h"
 
 namespace barricade {
 namespace {
@@ -54,6 +55,15 @@ TEST_F(TutorialTest, AViewThatCoversTheGuidesButtonGetsTheClockBack) {
   Do("wait 0.5");
   EXPECT_GT(Time::Scale(), 0);
   Do("key Escape");
+  ExpectToFinish();
+}
+
+TEST_F(TutorialTest, ADialogThatClosesTooEarlyIsLedToAgain) {
+  using Step = std::pair<GuideType, int>;
+  for (const auto& [type, step] : {Step{GuideType::DrawGuide, 2}, Step{GuideType::DeployGuide, 3}, Step{GuideType::UnlockBarrier, 3}}) {
+    ASSERT_NO_FATAL_FAILURE(FollowUntil(type, step));
+    MainBoard::BackToBoard();
+  }
   ExpectToFinish();
 }
 

@@ -13,6 +13,9 @@
 #include "drive/soak/WayHome.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Files.h"
+#include "drive/Monkey.h"
+#include "drive/Hands.h"
+#include "drive/gallery/SamplePlayer.h"
 
 namespace barricade {
 namespace {
@@ -25,6 +28,7 @@ constexpr int InputsPerRound = 250;
 constexpr int Kills = 200;
 constexpr int Hours = 10;
 constexpr int SamplesPerHour = 12;
+constexpr int BusySeconds = 120;
 constexpr double MostGrowthPercent = 5;
 constexpr double Megabyte = 1024 * 1024;
 
@@ -95,12 +99,13 @@ struct Usage {
   }
 };
 
+// Visits to all the screens alternate with battle that is left to itself.
 Usage PlayAnHour(Driver& driver) {
   Usage usage;
   for (int sample = 0; sample < SamplesPerHour; ++sample) {
-    const JObject answer = driver.Run(fmt::format("play {}", 3600 / SamplesPerHour));
-    if (!answer["ok"].AsBool()) throw std::runtime_error(answer["error"].AsString());
+    RunMonkeyWithoutQuitting(BusySeconds);
     ReturnToBoard(driver);
+    hands::Wait(3600 / SamplesPerHour - BusySeconds);
     usage.Sample();
   }
   return usage;
@@ -110,9 +115,13 @@ void LongPlay(Bench& bench) {
   Options options;
   options.engine = bench.FreshEngine();
   Driver driver(options);
+  BecomeSamplePlayer(driver);
   const Usage first = PlayAnHour(driver);
   Usage last;
-  for (int hour = 2; hour <= Hours; ++hour) last = PlayAnHour(driver);
+  for (int hour = 2; hour <= Hours; ++hour) {
+    last = PlayAnHour(driver);
+    bench.Report(fmt::format("hour {}: {:.0f} live objects, {:.1f} MB resident, heap in use", hour, last.objects, last.residentMb), last.heapMb, "MB");
+  }
   const auto report = [&](std::string_view what, std::string_view unit, double Usage::*figure) {
     bench.Report(fmt::format("{} in the first hour", what), first.*figure, unit);
     bench.ReportAtMost(fmt::format("its growth by hour {}", Hours), 100 * (last.*figure / first.*figure - 1), "%",

@@ -9,6 +9,8 @@
 #include "engine/toolkit/InputField.h"
 #include "model/economy/CommonService.h"
 #include "model/services/Services.h"
+#include "desktop/HostSheet.h"
+#include "engine/scene/World.h"
 
 namespace barricade {
 namespace {
@@ -71,6 +73,15 @@ void RequireNoDebt() {
 }
 
 }  // namespace
+
+void RunMonkeyWithoutQuitting(double seconds) {
+  Monkey monkey;
+  for (const double end = Time::RealNow() + seconds; Time::RealNow() < end && !Engine::Current().QuitRequested();) {
+    monkey.Act();
+    if (const Ref<QuitSheet> question = World::Current().FindFirst<QuitSheet>()) question->Stay();
+    RequireNoDebt();
+  }
+}
 
 int RunMonkey(Driver& driver, int actions) {
   Monkey monkey;

@@ -77,6 +77,8 @@ void ResearchDialog::OnUIShow(const Arguments& args) {
 void ResearchDialog::OnUIClose() {
   SingleUiBehaviour::OnUIClose();
   Services::Shop().CountDownTime.Unsubscribe(this);
+  ModPlot::Ins()->Rewind(GuideType::DrawGuide, 2);
+  ModPlot::Ins()->Rewind(GuideType::UnlockBarrier, 3);
   if (ModPlot::Ins()->HideGuide(GuideType::DrawGuide, 3)) ModPlot::Ins()->CheckGuide(GuideType::DeployGuide, 1);
 }
 

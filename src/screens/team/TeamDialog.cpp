@@ -72,6 +72,7 @@ void TeamDialog::OnUIClose() {
   SingleUiBehaviour::OnUIClose();
   EventManage::HeroDeadOrRevival().Remove(this);
   if (const Ref<MainBoard> board = MainBoard::Ins()) board->CheckTeamRedPoint();
+  ModPlot::Ins()->Rewind(GuideType::DeployGuide, 3);
   ModPlot::Ins()->AdvanceGuide(GuideType::UpgradeGuide, 2);
   if (UpgradeCount >= UpgradesPerInterstitial()) Services::Ad().ShowInter("");
 }

@@ -156,6 +156,12 @@ void ModPlot::AdvanceGuide(GuideType type, int step) {
   if (HideGuide(type, step)) StartGuide();
 }
 
+void ModPlot::Rewind(GuideType type, int lastStep) {
+  if (!InGuide(type) || _guideStep == 1 || _guideStep > lastStep) return;
+  _guideStep = 1;
+  StartGuide(GuideWait);
+}
+
 void ModPlot::EndType() {
   _guideStep = 1;
   if (const Action after = std::exchange(_afterAction, nullptr)) after();

@@ -44,6 +44,8 @@ class ModPlot : public SingleUIMod<ModPlot> {
   bool HideGuide(GuideType type, int step = AnyStep);
   // The same, and shows the next.
   void AdvanceGuide(GuideType type, int step);
+  // For a dialog that closes: if steps 2 to `lastStep` of this guide needed it, the guide leads there once more.
+  void Rewind(GuideType type, int lastStep);
   bool InGuide(GuideType type, int step = AnyStep) const;
   bool InGuides(std::initializer_list<GuideType> types) const;
   GuideType CurrentType() const { return _guideType; }
