@@ -40,12 +40,14 @@ void ResearchItem::SetData(const std::any& data, int /*index*/) {
 }
 
 void ResearchItem::RefreshData() {
-  levelText->SetText(Utils::Numbered("Lv:", _info->Level));
+  // A line without levels only tells of a fixed value.
+  const bool hasLevels = _info->Data.MaxLevel > 0;
+  levelText->SetText(hasLevels ? Utils::Numbered("Lv:", _info->Level) : "");
   leftText->SetText(_info->ValueDes());
   rightText->SetText(_info->NextValueDes());
   costText->SetText(std::to_string(_info->Data.UpCost));
   const bool isMax = _info->IsMax();
-  maxBtn->SetActive(isMax);
+  maxBtn->SetActive(isMax && hasLevels);
   unlockBtn->SetActive(!isMax && !_info->IsUnlock);
   upBtn->SetActive(!isMax && _info->IsUnlock);
   rightArrow->SetActive(!isMax);

@@ -15,6 +15,7 @@
 #include "model/progress/TaskService.h"
 #include "model/progress/TimeBreak.h"
 #include "model/services/Services.h"
+#include "model/upgrades/ResearchService.h"
 #include "model/upgrades/SkillService.h"
 #include "screens/equipment/EquipDrawDialog.h"
 #include "screens/team/TeamPlaceItem.h"
@@ -26,13 +27,19 @@ namespace {
 constexpr double Minute = 60;
 // Six an hour at most.
 constexpr double VideoInterval = 10 * Minute;
-constexpr double VideoSeconds = 4;
+// The video, and the wheel that may turn after it.
+constexpr double VideoSeconds = 10;
+constexpr size_t ResearchLinesInView = 4;
 constexpr int MostPresses = 30;
 constexpr size_t CrowdWorthASkill = 8;
 constexpr int DiamondsWorthAVisit = 100;
+constexpr int DiamondsToSpare = 250;
 constexpr int LevelsWorthABreakthrough = 20;
 
 int Held(ItemType type) { return Services::Common().GetItemAmount(type); }
+
+// For variety, without drawing from the game's randomness.
+bool Alternating() { return Time::FrameCount() % 2 == 0; }
 
 void PressWhile(std::string_view handler, const std::function<bool()>& condition) {
   for (int presses = 0; presses < MostPresses && condition() && Press(handler); ++presses) {
@@ -93,6 +100,15 @@ void RaiseStars() {
   Press(hero->NeedUpQuality() ? "HeroDetailDialog.UpQualityClick" : "HeroDetailDialog.UpStarClick");
 }
 
+void TrainSkills() {
+  const HeroPtr hero = FighterWithLeast(&HeroInfo::Rank);
+  if (!hero || !Press("MainBoard.OnTeamClick") || !PressFor(hero, "HeroIcon.IconClick")) return;
+  const bool mayReroll = CanAfford(hero->PassiveSkill.front().RefreshCost);
+  if (mayReroll && Press("PassiveSkillList.RefreshClick")) Press("RefreshSkillDialog.OnClick");
+  const bool mayUpgrade = !hero->ActionSkill.IsMaxRank() && CanAfford(hero->ActionSkill.UpCost);
+  if (mayUpgrade && Press("HeroDetailDialog.UpSkillClick") && Press("UpSkillDialog.OnClick")) hands::Wait(3);
+}
+
 void PlaceHeroes() {
   if (!Services::Team().HaveEmptyPlace() || !Press("MainBoard.OnTeamClick")) return;
   const auto isEmptyPlace = [](const SceneObject& button) { return button.Path().find("/Empty") != std::string::npos; };
@@ -102,14 +118,28 @@ void PlaceHeroes() {
 
 void DrawHeroes() {
   if (Held(ItemType::DrawTicket) == 0 || !Services::Package().CanAddHero()) return;
-  if (Press("MainBoard.OnResearchClick")) Press("DrawCardItem.OnOneClick", static_cast<int>(Time::FrameCount() % 2));
+  if (Press("MainBoard.OnResearchClick")) Press("DrawCardItem.OnOneClick", Alternating() ? 1 : 0);
+}
+
+bool OfferHeroVideo() {
+  return Services::Shop().RandomAllCount > 0 && Services::Package().CanAddHero() &&
+         Press("MainBoard.OnResearchClick") && Press("ResearchDialog.RandomByAll");
+}
+
+bool OfferResearchVideo() {
+  const auto isLocked = [](const ResearchInfo* line) { return !line->IsUnlock && !line->IsMax(); };
+  const auto firstLines = std::span(Services::Research().ResearchInfoList()).first(ResearchLinesInView);
+  return std::ranges::any_of(firstLines, isLocked) && Press("MainBoard.OnResearchClick") &&
+         Press("ResearchDialog.StudyTabClick") && Press("ResearchItem.UnlockClick");
+}
+
+bool OfferSpinOrBoostVideo() {
+  if (Alternating()) return OpenFromMenu("MainBoard.ShowLuckySpinDialog") && Press("SpinDialog.OnAdClick");
+  return Press("MainBoard.OnDoubleAttackClick") && Press("DoubleAttackDialog.AdClick");
 }
 
 void WatchAVideo() {
-  const bool mayDraw = Services::Shop().RandomAllCount > 0 && Services::Package().CanAddHero();
-  const bool started = mayDraw ? Press("MainBoard.OnResearchClick") && Press("ResearchDialog.RandomByAll")
-                               : Press("MainBoard.OnDoubleAttackClick") && Press("DoubleAttackDialog.AdClick");
-  if (started) hands::Wait(VideoSeconds);
+  if (OfferHeroVideo() || OfferResearchVideo() || OfferSpinOrBoostVideo()) hands::Wait(VideoSeconds);
 }
 
 void ClaimFromBoard() {
@@ -127,11 +157,19 @@ void ClaimLevelRewards() {
   if (due() && Press("MainBoard.ShowLevelDialog")) PressWhile("LevelDialog.ReceiveClick", due);
 }
 
+void ClaimFreePassRewards() {
+  const auto isFreeAndDue = [](const SceneObject& button) {
+    return button.name == "Free" && button.FindDescendant("Ready")->IsActive();
+  };
+  while (PressWhere("PassportIcon.OnIconClick", isFreeAndDue) && Press("GetItemDialog.CloseThis")) continue;
+}
+
 void ClaimTasks() {
   const auto taskDue = [] { return Services::Task().CanReceive(); };
   const auto achievementDue = [] { return Services::Achievement().ShowRedPoint(); };
   if ((!taskDue() && !achievementDue()) || !OpenFromMenu("MainBoard.ShowTaskDialog")) return;
   PressWhile("TaskItem.GetClick", taskDue);
+  ClaimFreePassRewards();
   if (Press("TaskDialog.AchievementClick")) PressWhile("AchievementItem.GetClick", achievementDue);
 }
 
@@ -139,9 +177,12 @@ void ClaimTasks() {
 void Research() {
   if (Held(ItemType::Diamond) < DiamondsWorthAVisit || !Press("MainBoard.OnResearchClick")) return;
   if (Press("ResearchDialog.BuffTabClick")) Press("ShopBuffItem.BuyClick");
-  if (Press("ResearchDialog.StudyTabClick") && !Press("ResearchItem.UnlockClick"))
-    Press("ResearchItem.UpgradeClick", 1);
+  if (Press("ResearchDialog.StudyTabClick")) Press("ResearchItem.UpgradeClick", Alternating() ? 1 : 0);
   if (Services::Skill().HaveOneUnlock() && Press("ResearchDialog.SkillTabClick")) Press("SkillItem.UpClick");
+}
+
+void Shop() {
+  if (Held(ItemType::Diamond) >= DiamondsToSpare && Press("MainBoard.ShowShopDialog")) Press("BaseShopItem.OnBuyClick");
 }
 
 void OpenCrates() {
@@ -181,6 +222,8 @@ constexpr Chore All[] = {
     {RaiseStars, Minute},
     {Research, 3 * Minute},
     {OpenCrates, 2 * Minute},
+    {TrainSkills, 20 * Minute},
+    {Shop, 20 * Minute},
     {BreakThrough, Minute},
     {RunDungeon, 15 * Minute},
     {WatchAVideo, VideoInterval},

@@ -58,6 +58,7 @@ bool PressWhere(std::string_view handler, const ButtonFilter& filter) {
     } else {
       return false;
     }
+    Log::Info("The player pressed {}", handler);
     hands::Wait(Settling);
     return true;
   }
