@@ -33,7 +33,8 @@ constexpr size_t ResearchLinesInView = 4;
 constexpr int MostPresses = 30;
 constexpr size_t CrowdWorthASkill = 8;
 constexpr int DiamondsWorthAVisit = 100;
-constexpr int DiamondsToSpare = 250;
+constexpr int DiamondsToSpare = 150;
+constexpr int HeroesToKeep = 10;
 constexpr int LevelsWorthABreakthrough = 20;
 
 int Held(ItemType type) { return Services::Common().GetItemAmount(type); }
@@ -93,11 +94,22 @@ void UpgradeHeroes() {
 }
 
 void RaiseStars() {
-  const HeroPtr hero = FighterWithLeast(&HeroInfo::StarLevel);
-  if (!hero || hero->IsMaxStarLevel() || !CanAfford(hero->NeedUpQuality() ? hero->UpQualityCost : hero->UpStarCost))
-    return;
-  if (!Press("MainBoard.OnTeamClick") || !PressFor(hero, "HeroIcon.IconClick")) return;
-  Press(hero->NeedUpQuality() ? "HeroDetailDialog.UpQualityClick" : "HeroDetailDialog.UpStarClick");
+  const std::vector<HeroPtr> fighters = Services::Team().CurPlaceHero();
+  const auto found = std::ranges::find_if(fighters, [](const HeroPtr& hero) {
+    return !hero->IsMaxStarLevel() && CanAfford(hero->NeedUpQuality() ? hero->UpQualityCost : hero->UpStarCost);
+  });
+  if (found == fighters.end() || !Press("MainBoard.OnTeamClick") || !PressFor(*found, "HeroIcon.IconClick")) return;
+  Press((*found)->NeedUpQuality() ? "HeroDetailDialog.UpQualityClick" : "HeroDetailDialog.UpStarClick");
+}
+
+// For their chips. The bag lists those who hold a place first.
+void DismissSpareHero() {
+  const PackageService& bag = Services::Package();
+  const auto spare = [&](RoleType role) { return std::ssize(bag.GetInfoByRole(role)) - bag.GetInTeamCount(role); };
+  const RoleType* role = std::ranges::max_element(HeroRoles, {}, spare);
+  if (bag.NowHeroCount() <= HeroesToKeep || !Press("MainBoard.OnPackageClick")) return;
+  Press("PackageTabItem.OnClick", static_cast<int>(role - HeroRoles));
+  if (Press("PackageItem.RemoveHeroClick", bag.GetInTeamCount(*role))) Press("RemoveHeroDialog.RemoveClick");
 }
 
 void TrainSkills() {
@@ -182,7 +194,8 @@ void Research() {
 }
 
 void Shop() {
-  if (Held(ItemType::Diamond) >= DiamondsToSpare && Press("MainBoard.ShowShopDialog")) Press("BaseShopItem.OnBuyClick");
+  if (Held(ItemType::Diamond) < DiamondsToSpare || !Press("MainBoard.ShowShopDialog")) return;
+  if (ScrollDownTo("BaseShopItem.OnBuyClick")) Press("BaseShopItem.OnBuyClick");
 }
 
 void OpenCrates() {
@@ -224,6 +237,7 @@ constexpr Chore All[] = {
     {OpenCrates, 2 * Minute},
     {TrainSkills, 20 * Minute},
     {Shop, 20 * Minute},
+    {DismissSpareHero, 3 * Minute},
     {BreakThrough, Minute},
     {RunDungeon, 15 * Minute},
     {WatchAVideo, VideoInterval},
