@@ -34,6 +34,7 @@ constexpr int MostPresses = 30;
 constexpr size_t CrowdWorthASkill = 8;
 constexpr int DiamondsWorthAVisit = 100;
 constexpr int DiamondsToSpare = 150;
+constexpr int TicketTab = 2;
 constexpr int HeroesToKeep = 10;
 constexpr int LevelsWorthABreakthrough = 20;
 
@@ -195,7 +196,7 @@ void Research() {
 
 void Shop() {
   if (Held(ItemType::Diamond) < DiamondsToSpare || !Press("MainBoard.ShowShopDialog")) return;
-  if (ScrollDownTo("BaseShopItem.OnBuyClick")) Press("BaseShopItem.OnBuyClick");
+  if (Press("BaseTabItem.OnClick", TicketTab)) Press("BaseShopItem.OnBuyClick");
 }
 
 void OpenCrates() {

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "engine/render/Screen.h"
 #include "engine/toolkit/AnchoredRect.h"
 #include "engine/toolkit/Control.h"
 #include "ui/focus/FocusItem.h"
@@ -15,7 +14,6 @@ namespace {
 constexpr double Settling = 0.45;
 constexpr double ArrowPause = 0.15;
 constexpr int MostArrows = 40;
-constexpr int MostScrolls = 6;
 
 // The arrow that leads most directly along `way` first, and the one that leads back last.
 std::array<Key, 4> ArrowsTowards(Vec2 way) {
@@ -65,18 +63,6 @@ bool PressWhere(std::string_view handler, const ButtonFilter& filter) {
     return true;
   }
   return false;
-}
-
-bool ScrollDownTo(std::string_view handler) {
-  for (int moves = 0; moves < MostScrolls && !CanPress(handler); ++moves) {
-    if (FocusManager::Ins()->Enable()) {
-      hands::PressKey(Key::Down);
-    } else {
-      hands::Drag(Screen::Size() * Vec2(0.5f, 0.4f), Screen::Size() * Vec2(0.5f, 0.6f));
-    }
-    hands::Wait(2 * Settling);
-  }
-  return CanPress(handler);
 }
 
 void PressBack() {

@@ -17,9 +17,6 @@ bool CanPress(std::string_view handler);
 bool Press(std::string_view handler, int index = 0);
 bool PressWhere(std::string_view handler, const ButtonFilter& filter);
 
-// In the list in the middle of the screen. False when no such button comes into view.
-bool ScrollDownTo(std::string_view handler);
-
 void PressBack();
 
 }  // namespace barricade
