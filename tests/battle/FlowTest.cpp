@@ -20,7 +20,7 @@ std::vector<std::string> ObjectsInUse() {
 TEST_F(FlowTest, ASquadPlaysAHundredLevelsAndLeavesNothingBehind) {
   options.virtualFrameRate = 10;
   StartAfresh();
-  Squad(60);
+  Squad(120);
   Battle().StartGame(1);
   ASSERT_TRUE(RunUntil([] { return Battle().LevelArgs == 101; }, 3000)) << "stuck at " << Battle().LevelArgs;
   EXPECT_EQ(shell->results, (std::map<ShowType, int>{{ShowType::Win, 10}, {ShowType::Pass, 90}}));

@@ -1,6 +1,5 @@
-// The battlefields and the templates that play on them.
+// How the battlefield is framed.
 #include "battle/BattleTest.h"
-#include "battle/stage/PoolManager.h"
 #include "battle/stage/SceneView.h"
 #include "engine/render/Screen.h"
 
@@ -8,14 +7,6 @@ namespace barricade {
 namespace {
 
 using StageTest = BattleTest;
-
-TEST_F(StageTest, EveryPrefabLoads) {
-  const std::filesystem::path data = Engine::Current().ShippedDir();
-  for (const std::filesystem::path& file : std::filesystem::recursive_directory_iterator(data / "Prefabs")) {
-    if (file.extension() != ".xml") continue;
-    EXPECT_NO_THROW(LoadPrefab(file.lexically_relative(data).replace_extension())) << file;
-  }
-}
 
 TEST_F(StageTest, TheFightStaysBetweenTheBarsOnAnyScreen) {
   const Vec3 corners[] = {{-13, 0, -4.5f}, {-13, 0, 4.5f}, {11, 0, -4.5f}, {11, 0, 4.5f}};

@@ -11,12 +11,12 @@
 #include "engine/storage/Preferences.h"
 #include "model/economy/CommonService.h"
 #include "model/heroes/TeamService.h"
+#include "model/services/AdService.h"
 #include "model/services/Services.h"
 #include "play/BoardTest.h"
 #include "shell/layers/LoadingBoard.h"
 #include "shell/layers/ModMenu.h"
 #include "shell/mainboard/MainBoard.h"
-#include "model/services/AdService.h"
 
 namespace barricade {
 namespace {

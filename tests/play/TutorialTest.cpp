@@ -60,7 +60,8 @@ TEST_F(TutorialTest, AViewThatCoversTheGuidesButtonGetsTheClockBack) {
 
 TEST_F(TutorialTest, ADialogThatClosesTooEarlyIsLedToAgain) {
   using Step = std::pair<GuideType, int>;
-  for (const auto& [type, step] : {Step{GuideType::DrawGuide, 2}, Step{GuideType::DeployGuide, 3}, Step{GuideType::UnlockBarrier, 3}}) {
+  for (const auto& [type, step] :
+       {Step{GuideType::DrawGuide, 2}, Step{GuideType::DeployGuide, 3}, Step{GuideType::UnlockBarrier, 3}}) {
     ASSERT_NO_FATAL_FAILURE(FollowUntil(type, step));
     MainBoard::BackToBoard();
   }

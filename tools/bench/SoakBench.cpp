@@ -9,13 +9,13 @@
 
 #include "Bench.h"
 #include "drive/Driver.h"
+#include "drive/Hands.h"
+#include "drive/Monkey.h"
+#include "drive/gallery/SamplePlayer.h"
 #include "drive/soak/KillTrial.h"
 #include "drive/soak/WayHome.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Files.h"
-#include "drive/Monkey.h"
-#include "drive/Hands.h"
-#include "drive/gallery/SamplePlayer.h"
 
 namespace barricade {
 namespace {
@@ -65,7 +65,8 @@ void RandomInputs(Bench& bench) {
   std::atomic<int> taken = 0;
   std::array<bool, Seeds> survived{};
   const auto work = [&] {
-    for (int i = taken++; i < Seeds; i = taken++) survived[i] = SurvivesMonkey(driver, i + 1, folder / std::to_string(i));
+    for (int i = taken++; i < Seeds; i = taken++)
+      survived[i] = SurvivesMonkey(driver, i + 1, folder / std::to_string(i));
   };
   std::vector<std::thread> workers(std::max(std::thread::hardware_concurrency(), 1u));
   for (std::thread& worker : workers) worker = std::thread(work);
@@ -120,7 +121,9 @@ void LongPlay(Bench& bench) {
   Usage last;
   for (int hour = 2; hour <= Hours; ++hour) {
     last = PlayAnHour(driver);
-    bench.Report(fmt::format("hour {}: {:.0f} live objects, {:.1f} MB resident, heap in use", hour, last.objects, last.residentMb), last.heapMb, "MB");
+    bench.Report(fmt::format("hour {}: {:.0f} live objects, {:.1f} MB resident, heap in use", hour, last.objects,
+                             last.residentMb),
+                 last.heapMb, "MB");
   }
   const auto report = [&](std::string_view what, std::string_view unit, double Usage::*figure) {
     bench.Report(fmt::format("{} in the first hour", what), first.*figure, unit);

@@ -1,16 +1,16 @@
 #include "drive/Monkey.h"
 
+#include "desktop/HostSheet.h"
 #include "drive/CommandError.h"
 #include "drive/Driver.h"
 #include "drive/Hands.h"
 #include "engine/platform/FatalError.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/World.h"
 #include "engine/toolkit/InputField.h"
 #include "model/economy/CommonService.h"
 #include "model/services/Services.h"
-#include "desktop/HostSheet.h"
-#include "engine/scene/World.h"
 
 namespace barricade {
 namespace {

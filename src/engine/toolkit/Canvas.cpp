@@ -92,7 +92,8 @@ void Canvas::FitToScreen() {
   const Vec2 size = Screen::Size() / ScaleFactor();
   if (camera) {
     const SceneObject& eye = camera->Object();
-    const float height = glm::distance(camera->ViewportToWorldPoint({0, 0, 0}), camera->ViewportToWorldPoint({0, 1, 0}));
+    const float height =
+        glm::distance(camera->ViewportToWorldPoint({0, 0, 0}), camera->ViewportToWorldPoint({0, 1, 0}));
     Place(Object(), eye.Position() + eye.Forward() * planeDistance, eye.Rotation(), height / size.y);
   } else {
     Place(Object(), {Screen::Size() / 2.0f, 0}, NoRotation, ScaleFactor());

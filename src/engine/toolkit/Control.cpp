@@ -39,7 +39,8 @@ bool Control::CatchesPointer(Vec2 /*point*/) const { return !Object().Get<Image>
 
 void Control::ShowSprite() {
   if (!disabledSprite) return;
-  if (const Ref<Image> image = Object().Get<Image>()) image->SetOverrideSprite(interactable_ ? nullptr : disabledSprite);
+  if (const Ref<Image> image = Object().Get<Image>())
+    image->SetOverrideSprite(interactable_ ? nullptr : disabledSprite);
 }
 
 }  // namespace engine

@@ -23,7 +23,8 @@ void InputField::Describe(Type<InputField>& type) {
       .Field("password", &InputField::password)
       .Field("digitsOnly", &InputField::digitsOnly)
       .Field("characterLimit", &InputField::characterLimit)
-      .Property("text", &InputField::GetText, [](InputField& f, const std::string& text) { f.text_ = DecodeUtf8(text); })
+      .Property("text", &InputField::GetText,
+                [](InputField& f, const std::string& text) { f.text_ = DecodeUtf8(text); })
       .Field("onValueChanged", &InputField::onValueChanged)
       .Field("onEndEdit", &InputField::onEndEdit)
       .Field("onSubmit", &InputField::onSubmit);

@@ -6,9 +6,9 @@
 #include "model/Ports.h"
 #include "model/progress/PlotService.h"
 #include "model/progress/TaskService.h"
+#include "model/services/SavedTime.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
-#include "model/services/SavedTime.h"
 
 namespace barricade {
 namespace {

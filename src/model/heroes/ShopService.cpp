@@ -4,10 +4,10 @@
 #include "core/security/PlayerPrefsAES.h"
 #include "core/util/Timer.h"
 #include "model/services/MiscConfig.h"
+#include "model/services/SavedTime.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
 #include "model/services/Utils.h"
-#include "model/services/SavedTime.h"
 
 namespace barricade {
 namespace {

@@ -5,9 +5,9 @@
 #include "core/security/PlayerPrefsAES.h"
 #include "model/Ports.h"
 #include "model/progress/AchievementService.h"
+#include "model/services/SavedTime.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
-#include "model/services/SavedTime.h"
 
 namespace barricade {
 

@@ -2,10 +2,10 @@
 
 #include "core/security/PlayerPrefsAES.h"
 #include "engine/reflect/Type.h"
+#include "model/services/SavedTime.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
 #include "model/upgrades/ResearchService.h"
-#include "model/services/SavedTime.h"
 
 namespace barricade {
 namespace {

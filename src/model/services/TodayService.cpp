@@ -3,9 +3,9 @@
 #include "client/host/Defines.h"
 #include "core/security/PlayerPrefsAES.h"
 #include "model/services/Loading.h"
+#include "model/services/SavedTime.h"
 #include "model/services/TimeUtil.h"
 #include "model/services/Utils.h"
-#include "model/services/SavedTime.h"
 
 namespace barricade {
 

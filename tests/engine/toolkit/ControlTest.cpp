@@ -55,7 +55,8 @@ class ControlTest : public WidgetTest {
     Step();
   }
 
-  const std::string okButton = R"(<Object name='Ok' size='200 100'> <PointerDiary/> <Button onClick='PointerDiary.Click'/>
+  const std::string okButton =
+      R"(<Object name='Ok' size='200 100'> <PointerDiary/> <Button onClick='PointerDiary.Click'/>
                                     <Object anchor='stretch'><Image/></Object> </Object>)";
 };
 
@@ -157,8 +158,10 @@ TEST_F(ControlTest, AFieldEditsByCharacterAndKeepsItsTextInside) {
 }
 
 TEST_F(ControlTest, DraggingAListCancelsTheClickCoastsAndSpringsBackEvenWithTimeStopped) {
-  Show("<Object name='List' size='400'><ScrollView/><Object anchor='stretch-top' size='0 3000'>"
-       "<Object anchor='top' at='0 -200'>" + okButton + "</Object></Object></Object>");
+  Show(
+      "<Object name='List' size='400'><ScrollView/><Object anchor='stretch-top' size='0 3000'>"
+      "<Object anchor='top' at='0 -200'>" +
+      okButton + "</Object></Object></Object>");
   ScrollView& list = The<ScrollView>("List");
   Time::SetScale(0);
   Drag(PixelOf("Ok"), {0, 50});

@@ -12,7 +12,8 @@ float CoveredArea(const WidgetMesh& mesh) {
   float area = 0;
   for (size_t i = 0; i < mesh.vertices.size(); i += 3) {
     const Vec2 corner = mesh.vertices[i].position;
-    area += std::abs(determinant(glm::mat2(mesh.vertices[i + 1].position - corner, mesh.vertices[i + 2].position - corner)));
+    area += std::abs(
+        determinant(glm::mat2(mesh.vertices[i + 1].position - corner, mesh.vertices[i + 2].position - corner)));
   }
   return area / 2;
 }
@@ -32,7 +33,8 @@ TEST_F(GraphicTest, FillsCoverTheirShareFromTheirOrigin) {
       {"fill='radial' fillAmount='0'", 0, {0, 0}},
   };
   for (const auto& [attributes, share, middle] : cases) {
-    const WidgetMesh& mesh = Show("<Object size='100'><Image " + attributes + "/></Object>")->GetInChildren<Image>()->Mesh();
+    const WidgetMesh& mesh =
+        Show("<Object size='100'><Image " + attributes + "/></Object>")->GetInChildren<Image>()->Mesh();
     EXPECT_NEAR(CoveredArea(mesh), share * 10000, 1) << attributes;
     EXPECT_THAT(mesh.Bounds().Center(), IsAt(middle.x, middle.y)) << attributes;
   }

@@ -11,8 +11,9 @@ struct KillOutcome {
   int inMidSave = 0;
 };
 
-// Plays in `dataDir`, in child processes that SIGKILL ends at random moments of their start, play and saves. Throws when
-// a start fails or holds anything but the last whole save. The caller must have no engine and no other thread running.
+// Plays in `dataDir`, in child processes that SIGKILL ends at random moments of their start, play and saves. Throws
+// when a start fails or holds anything but the last whole save. The caller must have no engine and no other thread
+// running.
 KillOutcome RunKillTrial(const std::filesystem::path& dataDir, int kills);
 
 }  // namespace barricade
