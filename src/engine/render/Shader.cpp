@@ -34,20 +34,37 @@ bool ReadDefault(PropertyBlock& defaults, std::span<const std::string_view> word
   return true;
 }
 
+// The text of `#include "Name"`, which is Shaders/Name.inc, followed by the number of the line after the include so
+// that the compiler's messages still point into the shader's own file.
+std::string ReadPart(const SourcePlace& place, const std::vector<std::string_view>& words) {
+  if (words.size() != 2 || words[1].size() < 3 || !words[1].starts_with('"') || !words[1].ends_with('"'))
+    place.Fail("an include names one part in quotes");
+  const std::string part = fmt::format("{}{}", Folder, words[1].substr(1, words[1].size() - 2));
+  const std::optional<std::string> text = Resources::Read(part, ".inc");
+  if (!text) place.Fail(fmt::format("{}.inc is missing", part));
+  return fmt::format("{}\n#line {}", *text, place.line + 1);
+}
+
 }  // namespace
 
-Shader::Shader(std::string name, std::string source) : name_(std::move(name)), source_(std::move(source)) {
+Shader::Shader(std::string name, std::string_view source) : name_(std::move(name)) {
   int line = 0;
-  for (std::string_view text : Split(source_, '\n')) {
-    ++line;
-    if (!text.starts_with("#pragma ") || ReadPragma(SplitWords(text))) continue;
-    SourcePlace{FileName(), line}.Fail(fmt::format("cannot make sense of \"{}\"", text));
+  for (std::string_view text : Split(source, '\n')) {
+    const SourcePlace place{FileName(), ++line};
+    if (line > 1) source_ += '\n';
+    if (text.starts_with("#include ")) {
+      source_ += ReadPart(place, SplitWords(text));
+      continue;
+    }
+    if (text.starts_with("#pragma ") && !ReadPragma(SplitWords(text)))
+      place.Fail(fmt::format("cannot make sense of \"{}\"", text));
+    source_ += text;
   }
 }
 
 ShaderPtr Shader::Load(const std::string& name) {
   std::optional<std::string> source = Resources::Read(std::string(Folder) + name, Extension);
-  return source ? std::make_shared<Shader>(name, std::move(*source)) : nullptr;
+  return source ? std::make_shared<Shader>(name, *source) : nullptr;
 }
 
 std::vector<ShaderPtr> Shader::AllShipped() {

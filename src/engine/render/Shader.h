@@ -21,8 +21,9 @@ using ShaderPtr = std::shared_ptr<const Shader>;
 
 class Shader : public DeviceAsset {
  public:
-  // Throws, naming the file and line, on a pragma that makes no sense.
-  Shader(std::string name, std::string source);
+  // Puts in the parts that `#include "Name"` lines name. Throws, naming the file and line, on a pragma that makes no
+  // sense or a part that is missing.
+  Shader(std::string name, std::string_view source);
 
   // For `Resources::Load<Shader>`: the file Shaders/`name`.glsl.
   static ShaderPtr Load(const std::string& name);

@@ -6,6 +6,7 @@
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/QuadList.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/StaticBatch.h"
 #include "support/EngineTest.h"
@@ -190,6 +191,25 @@ TEST_F(DrawingTest, AShaderThatDoesNotCompileNamesItsFile) {
   Resources::Provide("Shaders/Broken.glsl", "void main() { nonsense }");
   AddBox("0 0 0", "#fff")->Get<MeshRenderer>()->SetSharedMaterial(Resources::Require<Material>("Broken"));
   EXPECT_THAT([&] { Draw(); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("Shaders/Broken.glsl")));
+}
+
+TEST_F(DrawingTest, AShaderTakesInTheSharedPartsThatItIncludes) {
+  Resources::Provide("Shaders/Paint.inc", "#ifndef VERTEX\nvoid main() { outColor = vec4(0, 1, 0, 1); }\n#endif\n");
+  Resources::Provide(
+      "Shaders/Painted.glsl",
+      "#include \"Paint\"\n#ifdef VERTEX\nvoid main() { gl_Position = uViewProjection * WorldPosition(); }\n"
+      "#endif\n");
+  AddBox("0 0 0", "#f00")->Get<MeshRenderer>()->SetSharedMaterial(Resources::Require<Material>("Painted"));
+  Draw();
+  EXPECT_EQ(At(0, 0), Green);
+
+  // The line after an include keeps its number for the compiler.
+  Resources::Provide("Shaders/AfterPart.glsl", "#include \"Paint\"\nvoid main() { nonsense }\n");
+  AddBox("0 0 0", "#fff")->Get<MeshRenderer>()->SetSharedMaterial(Resources::Require<Material>("AfterPart"));
+  EXPECT_THAT([&] { Draw(); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("0:2(")));
+
+  EXPECT_THAT([] { Shader("Lost", "// Needs a part.\n#include \"Nowhere\"\n"); },
+              testing::ThrowsMessage<std::exception>(testing::HasSubstr("Shaders/Lost.glsl:2")));
 }
 
 }  // namespace

@@ -3,18 +3,9 @@
 #pragma depth Off
 #pragma cull Off
 
-varying vec4 vColor;
-varying vec2 vUv;
+#include "Sprite"
 
-#ifdef VERTEX
-void main() {
-  gl_Position = uViewProjection * WorldPosition();
-  vColor = aColor * aTint;
-  vUv = aUv;
-}
-#else
-uniform sampler2D _MainTex;
-
+#ifndef VERTEX
 void main() {
   vec4 color = SampleSprite(_MainTex, vUv) * vColor;
   outColor = vec4(dot(color.rgb, vec3(0.3, 0.59, 0.11)) * vec3(0.95, 1.0, 1.1), color.a);

@@ -3,17 +3,8 @@
 #pragma depth Off
 #pragma cull Off
 
-varying vec4 vColor;
-varying vec2 vUv;
+#include "Sprite"
 
-#ifdef VERTEX
-void main() {
-  gl_Position = uViewProjection * WorldPosition();
-  vColor = aColor * aTint;
-  vUv = aUv;
-}
-#else
-uniform sampler2D _MainTex;
-
+#ifndef VERTEX
 void main() { outColor = SampleSprite(_MainTex, vUv) * vColor; }
 #endif
