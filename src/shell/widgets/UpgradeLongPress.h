@@ -1,6 +1,6 @@
 // Repeats a handler while a button is held; the single click stays the button's own.
 //
-//   <UpgradeLongPress onPress="TeamItem.UpgradeClick"/>
+//   <UpgradeLongPress onPress="TeamPlaceItem.UpgradeClick" timeThreshold="0.4"/>
 #pragma once
 
 #include "core/Prelude.h"
