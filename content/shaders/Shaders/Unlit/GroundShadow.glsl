@@ -9,7 +9,7 @@ void main() {
   vec4 world = WorldPosition();
   world.xyz -= _LightDirection * (world.y + 0.005) / max(_LightDirection.y, 0.1);
   gl_Position = uViewProjection * world;
-  vColor = vec4(aTint.rgb, aTint.a * (1.0 - clamp(dot(uFogPlane, world), 0.0, 1.0) * _FogColor.a));
+  vColor = vec4(aTint.rgb, aTint.a * FogVisibility(world));
 }
 #else
 void main() { outColor = vColor; }

@@ -10,7 +10,7 @@ void main() {
   vec4 world = WorldPosition();
   gl_Position = uViewProjection * world;
   vColor = aColor * aTint;
-  vColor.a *= 1.0 - clamp(dot(uFogPlane, world), 0.0, 1.0) * _FogColor.a;
+  vColor.a *= FogVisibility(world);
 }
 #else
 void main() { outColor = vColor; }
