@@ -37,6 +37,7 @@ class RebirthLevelPoint : public Component {
   Ref<SceneObject> focus;
 };
 
+// One level of an area on the level track: lit once it is reached.
 class LevelPoint : public Component {
  public:
   static void Describe(Type<LevelPoint>& type);
