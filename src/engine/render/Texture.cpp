@@ -9,6 +9,14 @@ size_t BytesPerTexel(TextureFormat format) {
   return format == TextureFormat::Alpha ? 1 : format == TextureFormat::Rgba ? 4 : sizeof(Vec4);
 }
 
+std::optional<Bitmap> ReadPicture(const std::string& path) {
+  const std::optional<std::string> file = Resources::Read(path, ".png");
+  if (!file) return std::nullopt;
+  std::optional<Bitmap> bitmap = Bitmap::Decode(*file);
+  if (!bitmap) throw ContentError(path + ".png: the picture is damaged");
+  return bitmap;
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, TextureFormat format)
@@ -20,25 +28,43 @@ Texture::Texture(Bitmap bitmap) : width_(bitmap.width), height_(bitmap.height), 
 }
 
 TexturePtr Texture::Load(const std::string& path) {
-  const std::optional<std::string> file = Resources::Read(path, ".png");
-  if (!file) return nullptr;
-  std::optional<Bitmap> bitmap = Bitmap::Decode(*file);
-  if (!bitmap) throw ContentError(path + ".png: the picture is damaged");
+  std::optional<Bitmap> bitmap = ReadPicture(path);
+  if (!bitmap) return nullptr;
   auto texture = std::make_shared<Texture>(std::move(*bitmap));
   texture->filter = TextureFilter::Mipmapped;
+  texture->file_ = path;
   return texture;
 }
 
+std::span<const uint8_t> Texture::Bytes() const {
+  if (bytes_.empty() && !file_.empty()) {
+    std::optional<Bitmap> bitmap = ReadPicture(file_);
+    if (!bitmap || bitmap->width != width_ || bitmap->height != height_) {
+      throw ContentError(file_ + ".png changed while the game ran");
+    }
+    bitmap->FlipRows();
+    bytes_ = std::move(bitmap->bytes);
+  }
+  return bytes_;
+}
+
 std::span<uint8_t> Texture::Edit() {
+  Bytes();
+  // From now on the texels are its own.
+  file_.clear();
   MarkChanged();
   return bytes_;
 }
 
+void Texture::Uploaded() const {
+  if (!file_.empty()) std::vector<uint8_t>().swap(bytes_);
+}
+
 void Texture::SetPixel(int x, int y, Color color) {
+  Edit();
   const Vec4 channels = glm::clamp(color.ToVec4(), 0.0f, 1.0f) * 255.0f;
   const size_t first = (static_cast<size_t>(y) * width_ + x) * 4;
   for (int i = 0; i < 4; ++i) bytes_.at(first + i) = static_cast<uint8_t>(RoundToInt(channels[i]));
-  MarkChanged();
 }
 
 }  // namespace engine

@@ -35,9 +35,12 @@ class Texture : public DeviceAsset {
   TextureFormat Format() const { return format_; }
 
   // The texels without padding, the bottom row (v = 0) first.
-  std::span<const uint8_t> Bytes() const { return bytes_; }
+  std::span<const uint8_t> Bytes() const;
   // The same for writing. Call it anew for each change: it is what has the texture uploaded again.
   std::span<uint8_t> Edit();
+  // Called by a device once it holds its own copy. A texture read from a file then lets its texels go, and `Bytes`
+  // reads the file again should another device ask; a texture made in code keeps them for its next change.
+  void Uploaded() const;
   // For the Rgba format; `y` counts from the bottom.
   void SetPixel(int x, int y, Color color);
 
@@ -49,7 +52,10 @@ class Texture : public DeviceAsset {
   int width_;
   int height_;
   TextureFormat format_;
-  std::vector<uint8_t> bytes_;
+  // The resource it was read from, or empty.
+  std::string file_;
+  // For a texture read from a file, only a cache of what the file holds.
+  mutable std::vector<uint8_t> bytes_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

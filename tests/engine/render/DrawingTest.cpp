@@ -128,6 +128,12 @@ TEST_F(DrawingTest, AnAtlasSpriteStandsUpright) {
   Draw();
   EXPECT_EQ(At(0, 2), Red);
   EXPECT_EQ(At(0, -2), Green);
+
+  // The first device has let go of the file's texels, so a second reads them again.
+  renderer.emplace();
+  Draw();
+  EXPECT_EQ(At(0, 2), Red);
+  EXPECT_EQ(At(0, -2), Green);
 }
 
 TEST_F(DrawingTest, ACrowdPlaysItsOwnBakedFramesInOneCall) {

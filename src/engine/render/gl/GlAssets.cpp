@@ -35,18 +35,17 @@ void UploadTexels(const Texture& texture) {
   }
 }
 
+// Before the texels, which lets the driver allocate only the levels that will be sampled.
 void SetSampling(const Texture& texture) {
   const TextureFilter filter = texture.Format() == TextureFormat::Floats ? TextureFilter::Nearest : texture.filter;
   const GLint enlarging = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
   const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, enlarging);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : enlarging);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, filter == TextureFilter::Mipmapped ? LastMipLevel : 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  if (filter != TextureFilter::Mipmapped) return;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
-  glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 // `getStatus` and `getLog` are the pair of functions for a stage or for a program.
@@ -89,8 +88,12 @@ std::vector<GlProgram::Uniform> ListUniforms(GLuint program) {
 
 void GlTexture::Upload(const Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, name);
-  UploadTexels(texture);
   SetSampling(texture);
+  UploadTexels(texture);
+  if (texture.filter == TextureFilter::Mipmapped && texture.Format() != TextureFormat::Floats) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  texture.Uploaded();
 }
 
 void GlMesh::Upload(const Mesh& mesh) {
