@@ -25,26 +25,46 @@ bool StaysInside(std::string_view file) {
   return file.find('\0') == file.npos && std::ranges::none_of(Split(file, '/'), leaves);
 }
 
+std::optional<Resources::Location> LocateShipped(const std::string& path, std::string_view extension) {
+  const std::string file = path + std::string(extension);
+  const auto& provided = Global<Library>().provided;
+  if (const auto found = provided.find(file); found != provided.end())
+    return Resources::Location{.bytes = found->second};
+
+  std::filesystem::path full = Engine::Current().ShippedDir() / file;
+  std::error_code failure;
+  if (!StaysInside(file) || !std::filesystem::is_regular_file(full, failure)) return std::nullopt;
+  return Resources::Location{.file = std::move(full)};
+}
+
+// `name` is the resource's file below the data folder.
+std::optional<std::string> ReadAt(std::optional<Resources::Location> location, const std::string& name) {
+  if (!location) return std::nullopt;
+  if (location->bytes) return std::move(location->bytes);
+  std::ifstream stream(location->file, std::ios::binary | std::ios::ate);
+  std::string bytes(std::max<std::streamoff>(stream.tellg(), 0), '\0');
+  if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) {
+    throw ContentError(name + " cannot be read");
+  }
+  return bytes;
+}
+
 }  // namespace
 
 std::optional<std::string> Resources::Read(const std::string& path, std::string_view extension) {
-  const Override& source = Global<Library>().source;
-  std::optional<Replacement> replaced = source ? source(path, extension) : std::nullopt;
-  return replaced ? std::move(replaced->bytes) : ReadShipped(path, extension);
+  return ReadAt(Locate(path, extension), path + std::string(extension));
 }
 
 std::optional<std::string> Resources::ReadShipped(const std::string& path, std::string_view extension) {
-  const std::string file = path + std::string(extension);
-  const auto& provided = Global<Library>().provided;
-  if (const auto found = provided.find(file); found != provided.end()) return found->second;
+  return ReadAt(LocateShipped(path, extension), path + std::string(extension));
+}
 
-  const std::filesystem::path full = Engine::Current().ShippedDir() / file;
-  std::error_code failure;
-  if (!StaysInside(file) || !std::filesystem::is_regular_file(full, failure)) return std::nullopt;
-  std::ifstream stream(full, std::ios::binary | std::ios::ate);
-  std::string bytes(std::max<std::streamoff>(stream.tellg(), 0), '\0');
-  if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) throw ContentError(file + " cannot be read");
-  return bytes;
+std::optional<Resources::Location> Resources::Locate(const std::string& path, std::string_view extension) {
+  const Override& source = Global<Library>().source;
+  std::optional<Replacement> replaced = source ? source(path, extension) : std::nullopt;
+  if (!replaced) return LocateShipped(path, extension);
+  if (!replaced->bytes) return std::nullopt;
+  return Location{.bytes = std::move(replaced->bytes)};
 }
 
 void Resources::SetOverride(Override source) {

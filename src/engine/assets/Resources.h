@@ -1,6 +1,7 @@
 // Content by path. A resource's path is its file's path below the shipped data folder, without the extension.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +32,14 @@ class Resources {
   static std::optional<std::string> Read(const std::string& path, std::string_view extension);
   // The same, without asking the override.
   static std::optional<std::string> ReadShipped(const std::string& path, std::string_view extension);
+
+  // Where a resource's bytes are, for content read a piece at a time: a shipped file on disk, or else the bytes that
+  // stand for it. Nothing as for `Read`.
+  struct Location {
+    std::filesystem::path file;
+    std::optional<std::string> bytes;
+  };
+  static std::optional<Location> Locate(const std::string& path, std::string_view extension);
 
   // An asset class has `static std::shared_ptr<T> Load(const std::string& path)`, which reads through `Read`, answers
   // null for a missing file and throws `ContentError` for a damaged one. This calls it once per path, and keeps the

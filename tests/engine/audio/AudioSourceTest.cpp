@@ -70,28 +70,49 @@ TEST_F(AudioSourceTest, PlaysOnSilentlyWithoutADevice) {
   EXPECT_TRUE(source->IsPlaying());
 }
 
-TEST_F(AudioSourceTest, ReachesTheDeviceAtItsVolumeAndGoesOnWhereAPauseLeftIt) {
-  const std::filesystem::path recording = folder.Path() / "sound.raw";
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
-  Mixer::Current().ConnectSpeaker();
-  // Loud for ten seconds, then briefly quieter. Only the second opening of the device is recorded.
-  auto steps = std::make_shared<AudioClip>();
-  steps->samples.resize(AudioClip::SampleRate * AudioClip::Channels * 10, 20000);
-  steps->samples.resize(steps->samples.size() + 10000, 8000);
-  source->SetVolume(0.5f);
-  source->PlayOneShot(steps);
-  RunFor(10.05);
-  engine->SetPaused(true);
-  EXPECT_FALSE(Mixer::Current().HasSpeaker());
-  engine->SetPaused(false);
-  for (; source->IsPlaying(); Step()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  Restart();
+// A WAV file in the device's own format.
+std::string WavFile(const std::vector<int16_t>& samples) {
+  const auto word = [](uint32_t value, int bytes) {
+    std::string text;
+    for (int i = 0; i < bytes; ++i) text += static_cast<char>(value >> (8 * i) & 0xff);
+    return text;
+  };
+  const auto size = static_cast<uint32_t>(samples.size() * sizeof(int16_t));
+  constexpr uint32_t FrameBytes = AudioClip::Channels * sizeof(int16_t);
+  return "RIFF" + word(36 + size, 4) + "WAVEfmt " + word(16, 4) + word(1, 2) + word(AudioClip::Channels, 2) +
+         word(AudioClip::SampleRate, 4) + word(AudioClip::SampleRate * FrameBytes, 4) + word(FrameBytes, 2) +
+         word(16, 2) + "data" + word(size, 4) + std::string(reinterpret_cast<const char*>(samples.data()), size);
+}
 
-  const std::string bytes = ReadFile(recording);
-  const std::span heard(reinterpret_cast<const int16_t*>(bytes.data()), bytes.size() / 2);
-  ASSERT_FALSE(heard.empty());
-  EXPECT_NEAR(std::ranges::max(heard), 4000, 2);
+// Held and streamed clips alike.
+TEST_F(AudioSourceTest, ReachesTheDeviceAtItsVolumeAndGoesOnWhereAPauseLeftIt) {
+  for (const int loudSeconds : {10, 30}) {
+    SCOPED_TRACE(loudSeconds);
+    const std::filesystem::path recording = folder.Path() / "sound.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    Mixer::Current().ConnectSpeaker();
+    // Loud, then briefly quieter. Only the second opening of the device is recorded.
+    std::vector<int16_t> samples(size_t{AudioClip::SampleRate} * AudioClip::Channels * loudSeconds, 20000);
+    samples.resize(samples.size() + 10000, 8000);
+    Resources::Provide("Audio/Steps.wav", WavFile(samples));
+    const auto steps = Resources::Require<AudioClip>("Audio/Steps");
+    EXPECT_EQ(steps->IsStreamed(), loudSeconds > 20);
+    source = SceneObject::Create("Sound")->Add<AudioSource>();
+    source->SetVolume(0.5f);
+    source->PlayOneShot(steps);
+    RunFor(loudSeconds + 0.05);
+    engine->SetPaused(true);
+    EXPECT_FALSE(Mixer::Current().HasSpeaker());
+    engine->SetPaused(false);
+    for (; source->IsPlaying(); Step()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Restart();
+
+    const std::string bytes = ReadFile(recording);
+    const std::span heard(reinterpret_cast<const int16_t*>(bytes.data()), bytes.size() / 2);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_NEAR(std::ranges::max(heard), 4000, 2);
+  }
 }
 
 }  // namespace

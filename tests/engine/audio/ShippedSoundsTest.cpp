@@ -1,3 +1,7 @@
+#include <SDL.h>
+
+#include <map>
+
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Strings.h"
@@ -36,9 +40,29 @@ int Peak(Samples samples) {
 
 class ShippedSoundsTest : public EngineTest {
  protected:
-  static Samples Clip(std::string_view name) {
-    return Resources::Require<AudioClip>(fmt::format("Audio/{}", name))->samples;
+  // A streamed clip's samples are read here from its file, which must need no conversion.
+  Samples Clip(std::string_view name) {
+    const std::string path = fmt::format("Audio/{}", name);
+    const auto clip = Resources::Require<AudioClip>(path);
+    if (!clip->IsStreamed()) return clip->samples;
+    const std::string file = *Resources::Read(path, ".wav");
+    SDL_AudioSpec format{};
+    Uint8* bytes = nullptr;
+    Uint32 size = 0;
+    EXPECT_TRUE(
+        SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &format, &bytes, &size));
+    EXPECT_EQ(format.format, AUDIO_S16SYS);
+    EXPECT_EQ(format.freq, AudioClip::SampleRate);
+    EXPECT_EQ(format.channels, AudioClip::Channels);
+    std::vector<int16_t>& samples = streamed_[path];
+    samples.assign(reinterpret_cast<int16_t*>(bytes), reinterpret_cast<int16_t*>(bytes) + size / sizeof(int16_t));
+    SDL_FreeWAV(bytes);
+    EXPECT_NEAR(clip->Length(), static_cast<double>(samples.size()) / Second, 1e-3);
+    return samples;
   }
+
+ private:
+  std::map<std::string, std::vector<int16_t>> streamed_;
 };
 
 TEST_F(ShippedSoundsTest, AllThatTheGamePlaysExist) {
@@ -64,6 +88,7 @@ TEST_F(ShippedSoundsTest, NoneIsSilentTooLoudOrCutOff) {
 }
 
 TEST_F(ShippedSoundsTest, MusicIsLongNeverDropsOutAndLoopsWithoutASeam) {
+  EXPECT_TRUE(Resources::Require<AudioClip>("Audio/Music")->IsStreamed());
   const Samples music = Clip("Music");
   ASSERT_GE(music.size(), 30 * Second);
   const double overall = Decibels(music);
