@@ -32,32 +32,35 @@ TexturePtr Texture::Load(const std::string& path) {
   if (!bitmap) return nullptr;
   auto texture = std::make_shared<Texture>(std::move(*bitmap));
   texture->filter = TextureFilter::Mipmapped;
-  texture->file_ = path;
+  texture->SetSource([path] {
+    std::optional<Bitmap> again = ReadPicture(path);
+    if (!again) throw ContentError(path + ".png went missing while the game ran");
+    again->FlipRows();
+    return std::move(again->bytes);
+  });
   return texture;
 }
 
 std::span<const uint8_t> Texture::Bytes() const {
-  if (bytes_.empty() && !file_.empty()) {
-    std::optional<Bitmap> bitmap = ReadPicture(file_);
-    if (!bitmap || bitmap->width != width_ || bitmap->height != height_) {
-      throw ContentError(file_ + ".png changed while the game ran");
+  if (bytes_.empty() && source_) {
+    bytes_ = source_();
+    if (bytes_.size() != BytesPerTexel(format_) * width_ * height_) {
+      bytes_.clear();
+      throw ContentError("A texture's source changed its size while the game ran");
     }
-    bitmap->FlipRows();
-    bytes_ = std::move(bitmap->bytes);
   }
   return bytes_;
 }
 
 std::span<uint8_t> Texture::Edit() {
   Bytes();
-  // From now on the texels are its own.
-  file_.clear();
+  source_ = nullptr;
   MarkChanged();
   return bytes_;
 }
 
 void Texture::Uploaded() const {
-  if (!file_.empty()) std::vector<uint8_t>().swap(bytes_);
+  if (source_) std::vector<uint8_t>().swap(bytes_);
 }
 
 void Texture::SetPixel(int x, int y, Color color) {

@@ -1,6 +1,7 @@
 // A picture that shaders can sample. Texture coordinate (0, 0) is its bottom left corner.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -38,8 +39,12 @@ class Texture : public DeviceAsset {
   std::span<const uint8_t> Bytes() const;
   // The same for writing. Call it anew for each change: it is what has the texture uploaded again.
   std::span<uint8_t> Edit();
-  // Called by a device once it holds its own copy. A texture read from a file then lets its texels go, and `Bytes`
-  // reads the file again should another device ask; a texture made in code keeps them for its next change.
+  // Where the texels can be had again. A texture with a source, such as one read from a file, lets go of its texels
+  // once a device holds its own copy, and asks the source should another device need them. One without keeps them for
+  // its next change, and `Edit` ends the source.
+  using Source = std::function<std::vector<uint8_t>()>;
+  void SetSource(Source source) { source_ = std::move(source); }
+  // Called by a device once it holds its own copy.
   void Uploaded() const;
   // For the Rgba format; `y` counts from the bottom.
   void SetPixel(int x, int y, Color color);
@@ -52,9 +57,8 @@ class Texture : public DeviceAsset {
   int width_;
   int height_;
   TextureFormat format_;
-  // The resource it was read from, or empty.
-  std::string file_;
-  // For a texture read from a file, only a cache of what the file holds.
+  Source source_;
+  // With a source, only a cache of what it gives.
   mutable std::vector<uint8_t> bytes_;
 };
 

@@ -151,6 +151,12 @@ TEST_F(DrawingTest, ACrowdPlaysItsOwnBakedFramesInOneCall) {
   EXPECT_EQ(Draw().drawCalls, 1);
   EXPECT_EQ(At(-2, -3), Red);
   EXPECT_EQ(At(2, 2), Red);
+
+  // The frames are baked again for a second device.
+  renderer.emplace();
+  Draw();
+  EXPECT_EQ(At(-2, -3), Red);
+  EXPECT_EQ(At(2, 2), Red);
 }
 
 TEST_F(DrawingTest, CombinedPartsStillFollowTheirOwnBones) {

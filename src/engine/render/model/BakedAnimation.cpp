@@ -38,20 +38,20 @@ void BakedClip::Select(PropertyBlock& values) const {
   values.SetFloat("_FrameCount", static_cast<float>(frameCount));
 }
 
-BakedAnimation::BakedAnimation(const Model& model, const AnimationSet& clips) {
-  const Geometry& geometry = model.SkinnedMesh()->Shape();
-  const std::vector<BakedClip> layout = LayOut(clips);
-  std::vector<Vec4> texels;
-  for (size_t i = 0; i < layout.size(); ++i) {
-    for (int frame = 0; frame < layout[i].frameCount; ++frame) {
-      const float time = static_cast<float>(frame) / static_cast<float>(layout[i].frameCount);
-      BakeFrame(geometry, model.Pose(PlacementsAt(model, clips, clips.Clips()[i], time)), texels);
-    }
-  }
-  const auto texture =
-      std::make_shared<Texture>(geometry.vertices.size(), layout.back().EndFrame() + 1, TextureFormat::Floats);
+BakedAnimation::BakedAnimation(ModelPtr model, AnimationSetPtr clips) {
+  const std::vector<BakedClip> layout = LayOut(*clips);
+  const std::vector<Vec4> texels = Bake(*model, *clips, bounds_.radius);
+  const auto texture = std::make_shared<Texture>(model->SkinnedMesh()->Shape().vertices.size(),
+                                                 layout.back().EndFrame() + 1, TextureFormat::Floats);
   std::ranges::copy_n(reinterpret_cast<const uint8_t*>(texels.data()), std::ssize(texture->Bytes()),
                       texture->Edit().begin());
+  // Baking again is cheaper than holding every frame twice, on the device and here.
+  texture->SetSource([model, clips] {
+    float reach = 0;
+    const std::vector<Vec4> again = Bake(*model, *clips, reach);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(again.data());
+    return std::vector<uint8_t>(bytes, bytes + again.size() * sizeof(Vec4));
+  });
   values_.SetTexture("_Frames", texture);
   values_.SetFloat("_FramesPerSecond", FramesPerSecond);
   layout.front().Select(values_);
@@ -59,7 +59,7 @@ BakedAnimation::BakedAnimation(const Model& model, const AnimationSet& clips) {
 
 std::shared_ptr<const BakedAnimation> BakedAnimation::Of(const ModelPtr& model, const AnimationSetPtr& clips) {
   std::shared_ptr<const BakedAnimation>& baked = Global<BakedAnimations>().bySource[{model, clips}];
-  if (!baked) baked = std::make_shared<BakedAnimation>(*model, *clips);
+  if (!baked) baked = std::make_shared<BakedAnimation>(model, clips);
   return baked;
 }
 
@@ -72,13 +72,23 @@ std::vector<BakedClip> BakedAnimation::LayOut(const AnimationSet& clips) {
   return layout;
 }
 
-void BakedAnimation::BakeFrame(const Geometry& geometry, const std::vector<Mat4>& pose, std::vector<Vec4>& texels) {
-  for (const MeshVertex& vertex : geometry.vertices) {
-    const Mat4& bone = pose[static_cast<size_t>(vertex.bone)];
-    const Vec3 position = bone * Vec4(vertex.position, 1);
-    texels.emplace_back(position, PackNormal(bone * Vec4(vertex.normal, 0)));
-    bounds_.radius = std::max(bounds_.radius, glm::length(position));
+std::vector<Vec4> BakedAnimation::Bake(const Model& model, const AnimationSet& clips, float& reach) {
+  const Geometry& geometry = model.SkinnedMesh()->Shape();
+  const std::vector<BakedClip> layout = LayOut(clips);
+  std::vector<Vec4> texels;
+  for (size_t i = 0; i < layout.size(); ++i) {
+    for (int frame = 0; frame < layout[i].frameCount; ++frame) {
+      const float time = static_cast<float>(frame) / static_cast<float>(layout[i].frameCount);
+      const std::vector<Mat4> pose = model.Pose(PlacementsAt(model, clips, clips.Clips()[i], time));
+      for (const MeshVertex& vertex : geometry.vertices) {
+        const Mat4& bone = pose[static_cast<size_t>(vertex.bone)];
+        const Vec3 position = bone * Vec4(vertex.position, 1);
+        texels.emplace_back(position, PackNormal(bone * Vec4(vertex.normal, 0)));
+        reach = std::max(reach, glm::length(position));
+      }
+    }
   }
+  return texels;
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ class BakedAnimation {
  public:
   static constexpr int FramesPerSecond = 60;
 
-  BakedAnimation(const Model& model, const AnimationSet& clips);
+  BakedAnimation(ModelPtr model, AnimationSetPtr clips);
 
   // Baked on first use, and shared from then on.
   static std::shared_ptr<const BakedAnimation> Of(const ModelPtr& model, const AnimationSetPtr& clips);
@@ -34,7 +34,8 @@ class BakedAnimation {
   const BoundingSphere& Bounds() const { return bounds_; }
 
  private:
-  void BakeFrame(const Geometry& geometry, const std::vector<Mat4>& pose, std::vector<Vec4>& texels);
+  // A vertex's place and normal in each frame, and the distance of the farthest from the origin.
+  static std::vector<Vec4> Bake(const Model& model, const AnimationSet& clips, float& reach);
 
   PropertyBlock values_;
   BoundingSphere bounds_;
