@@ -62,6 +62,30 @@ TEST_F(FocusTest, ADialogTrapsTheFocusAndGivesItBack) {
   EXPECT_EQ(Focused(), "C");
 }
 
+TEST_F(FocusTest, AKeyPressedAsAViewOpensNeverActsOnTheViewBeneath) {
+  Open("Below", R"(<Use template="Kit/Dialog"><Use template="Kit/Button" name="A" at="-200 0"/>
+                   <Use template="Kit/Button" name="B" at="200 0" first="true"/></Use>)");
+  The<Button>("B")->onClick.Subscribe(screen, [this] { ++clicks; });
+  ASSERT_EQ(Focused(), "B");
+  Define("Must", R"(<Use template="Kit/Dialog" close="false"><Use template="Kit/Button" name="Ok"/></Use>)");
+  for (const Key key : {Return, Left, Escape}) {
+    for (int frames = 0; frames < 4; ++frames) {
+      SCOPED_TRACE(fmt::format("{} after {} frames", EnumName(key), frames));
+      layer->Overlay({"Must"});
+      Step(frames);
+      InputFeed::SetKey(key, true);
+      Step();
+      InputFeed::SetKey(key, false);
+      RunFor(0.4);
+      EXPECT_EQ(clicks, 0);
+      ASSERT_EQ(layer->Groups().size(), 2u);
+      layer->Back();
+      RunFor(0.4);
+      EXPECT_EQ(Focused(), "B");
+    }
+  }
+}
+
 TEST_F(FocusTest, AButtonHiddenBeforeItRegistersDoesNotStopTheFocusForGood) {
   OpenBoard(R"(active="false")");
   Open("Ask", R"(<Use template="Kit/Dialog"/>)");

@@ -165,6 +165,7 @@ void FocusItem::OnDisable() {
   registration_.Stop();
   const Ref<FocusManager> manager = FocusManager::Existing();
   if (!manager) return;
+  manager->Arrived(*this);
   // Hidden before it could register, it must not leave the gate closed for good.
   if (std::exchange(registering_, false) && manager->Enable()) manager->CanUpdate = true;
   manager->UnRegister(Root, this);
@@ -177,11 +178,15 @@ void FocusItem::FindRoot() {
 Routine FocusItem::Register() {
   registering_ = true;
   FocusManager::Ins()->CanUpdate = false;
+  FocusManager::Ins()->Arrive(this);
   co_await NextFrame();
   co_await NextFrame();
   registering_ = false;
   FindRoot();
   FocusManager::Ins()->Register(Root, this, [] { FocusManager::Ins()->CanUpdate = true; });
+  // The focus moves in the late update of the next frame, after the list is renewed.
+  co_await NextFrame();
+  FocusManager::Ins()->Arrived(*this);
 }
 
 }  // namespace barricade

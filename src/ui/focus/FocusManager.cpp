@@ -46,7 +46,7 @@ void FocusManager::WireKeys() {
       if (const auto receiver = target()) std::invoke(method, *receiver);
     });
   };
-  const auto focused = [this] { return CurrentFocusItem; };
+  const auto focused = [this] { return Settling() ? nullptr : CurrentFocusItem; };
   const auto backTarget = [this] { return BackTarget(); };
   const auto menuTarget = [this] { return LastOf(MenuItems); };
   const auto homeTarget = [this] { return LastOf(HomeItems); };
@@ -57,7 +57,11 @@ void FocusManager::WireKeys() {
   keys.OnUp.Subscribe(this, [this] { Move(FocusDirType::Up); });
   keys.OnDown.Subscribe(this, [this] { Move(FocusDirType::Down); });
   forward(keys.OnPointerDown, focused, &FocusItem::OnPointerDown);
-  forward(keys.OnPointerUp, focused, &FocusItem::OnPointerUp);
+  // A press that began on the view beneath ends there without a click.
+  keys.OnPointerUp.Subscribe(this, [this] {
+    if (!CurrentFocusItem) return;
+    Settling() ? CurrentFocusItem->OnPointerDropped() : CurrentFocusItem->OnPointerUp();
+  });
   forward(keys.OnPointerDropped, focused, &FocusItem::OnPointerDropped);
   forward(keys.OnBackDown, backTarget, &FocusCancelItem::OnBackDown);
   forward(keys.OnBackUp, backTarget, &FocusCancelItem::OnBackUp);
@@ -66,12 +70,15 @@ void FocusManager::WireKeys() {
 }
 
 void FocusManager::Move(FocusDirType dir) {
+  if (Settling()) return;
   CurrentFocusItem ? Focus(CurrentFocusItem->Get(dir, CurrentFocusItems())) : OnUpdateList();
 }
 
 Ref<FocusCancelItem> FocusManager::BackTarget() {
   const Ref<FocusCancelItem> target = LastOf(CancelItems);
   if (!target || ShieldCancelItems.empty()) return target;
+  // The scope that the shield keeps is not known yet.
+  if (Settling()) return nullptr;
   const FocusContainer* scope = LastFocusContainer();
   return scope && scope->Root == target->Root ? target : nullptr;
 }
@@ -92,6 +99,29 @@ void FocusManager::UnRegister(Ref<FocusRoot> root, Ref<FocusItem> item) {
     if (found->Items.empty()) Containers.erase(found);
   }
   if (Object().IsActive()) StartRoutine(UpdateList());
+}
+
+void FocusManager::Arrive(Ref<FocusItem> item) {
+  if (_Enable && std::ranges::find(arriving_, item) == arriving_.end()) arriving_.push_back(std::move(item));
+}
+
+void FocusManager::Arrived(const FocusItem& item) { std::erase(arriving_, &item); }
+
+bool FocusManager::Settling() {
+  std::erase(arriving_, nullptr);
+  if (!CurrentFocusItem || !CurrentFocusItem->Root) return false;
+  const FocusRoot& current = *CurrentFocusItem->Root;
+  const FocusContainer* active = LastFocusContainer();
+  // A known scope that is not the active one does not become active by one more item.
+  const auto mayLead = [&](const Ref<FocusRoot>& scope) {
+    return (active && active->Root == scope) ||
+           std::ranges::find(Containers, scope, &FocusContainer::Root) == Containers.end();
+  };
+  return std::ranges::any_of(arriving_, [&](const Ref<FocusItem>& item) {
+    // Before it registers, its view may not have a scope of its own yet.
+    const Ref<FocusRoot> scope = item->Root ? item->Root : item->Object().GetInParent<FocusRoot>();
+    return !scope || (scope != &current && scope->PriorityLevel >= current.PriorityLevel && mayLead(scope));
+  });
 }
 
 Routine FocusManager::UpdateList() {

@@ -30,6 +30,12 @@ class FocusManager : public Component {
 
   void Register(Ref<FocusRoot> root, Ref<FocusItem> item, const std::function<void()>& onDone = {});
   void UnRegister(Ref<FocusRoot> root, Ref<FocusItem> item);
+  // From its enabling until the frame after it registered, when the focus may already have moved to it.
+  void Arrive(Ref<FocusItem> item);
+  void Arrived(const FocusItem& item);
+  // A view is still coming in that may take the focus from the current scope. Until it has, the confirm and arrow keys
+  // do nothing, or they would act on the view beneath it.
+  bool Settling();
 
   // Empty clears the focus.
   void Focus(Ref<FocusItem> item);
@@ -78,6 +84,7 @@ class FocusManager : public Component {
 
   std::set<std::string> FirstFocusItems;
   std::vector<FocusContainer> Containers;
+  FocusItems arriving_;
   bool _needUpdate = false;
   bool _Enable = false;
   bool keysWired_ = false;
