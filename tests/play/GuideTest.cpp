@@ -45,6 +45,16 @@ TEST_F(GuideTest, EachLevelRewardTellsItsStoryAndPays) {
   }
 }
 
+TEST_F(GuideTest, ALevelRewardIsKeptWhenTheGameIsKilledDuringItsStory) {
+  const int before = Diamonds();
+  GameManager::Ins()->ImmediateSetLevel(2000, 0);
+  ASSERT_TRUE(AwaitGuide(8));
+  FollowGuide();
+  GetDriver().Restart(Driver::Ending::Kill);
+  WaitForBoard();
+  EXPECT_EQ(Diamonds(), before + 2000);
+}
+
 TEST_F(GuideTest, AnUnlockPointsAtItsButtonAndStepsAsideForADialog) {
   Services::Common().SetMaxLevel(MiscConfig::Get().DoubleAttackUnlock);
   while (TopView() != "UI/ClickByUnlock" || Buttons() != Names{"MainBoard.OnDoubleAttackClick"}) {

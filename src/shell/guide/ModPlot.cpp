@@ -40,12 +40,6 @@ bool PointsAtNothing(const SceneObject& layer) {
 
 void Freeze() { Time::SetScale(0); }
 
-void PayLevelReward(GuideType type) {
-  const int milestone = static_cast<int>(type) - static_cast<int>(GuideType::Complete);
-  Time::SetScale(1);
-  GetItemDialog::Show({Item(ItemType::Diamond, milestone * DiamondsPerRewardGuide)});
-}
-
 void ShutGroup(std::shared_ptr<UIGroup>& group) {
   if (const auto open = std::exchange(group, nullptr)) open->BackThis();
 }
@@ -57,6 +51,11 @@ REGISTER_COMPONENT(ModPlot);
 void ModPlot::Describe(Type<ModPlot>& type) { type.Base<UIMod>().Field("darkHole", &ModPlot::darkHole); }
 
 int ModPlot::GuideStepCount(GuideType type) { return StepCounts.at(static_cast<size_t>(type)); }
+
+Item ModPlot::LevelReward(GuideType type) {
+  const int milestone = static_cast<int>(type) - static_cast<int>(GuideType::Complete);
+  return {ItemType::Diamond, milestone * DiamondsPerRewardGuide};
+}
 
 void ModPlot::OnCreate() {
   Singleton::OnCreate();
@@ -109,7 +108,10 @@ void ModPlot::PrepareType() {
     case GuideType::Level2000Reward:
     case GuideType::Level3000Reward:
       _beforeAction = Freeze;
-      _afterAction = [type = _guideType] { PayLevelReward(type); };
+      _afterAction = [reward = LevelReward(_guideType)] {
+        Time::SetScale(1);
+        GetItemDialog::ShowCredited({reward});
+      };
       break;
     default:
       break;

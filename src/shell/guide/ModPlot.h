@@ -15,6 +15,7 @@ namespace barricade {
 
 class DarkHole;
 class HeroInfo;
+class Item;
 
 // A call for a step that is not the current one does nothing, so screens make theirs unconditionally. All waits are
 // in real seconds, with input blocked.
@@ -74,6 +75,7 @@ class ModPlot : public SingleUIMod<ModPlot> {
   void StartBarrierGuideIfDue(float wait);
   void MaxLevelChange();
   void RebirthDone();
+  static Item LevelReward(GuideType type);
 
   void PrepareType();
   void OpenWhenDue();

@@ -18,10 +18,14 @@ void GetItemDialog::Describe(Type<GetItemDialog>& type) {
 }
 REGISTER_COMPONENT(GetItemDialog);
 
-void GetItemDialog::Show(const std::vector<Item>& items) { OpenDialog<GetItemDialog>(items); }
+void GetItemDialog::Show(const std::vector<Item>& items) { OpenDialog<GetItemDialog>(items, true); }
 
-void GetItemDialog::OnUIShowArgs(const std::vector<Item>& items) {
-  for (const Item& item : items) item.GetThis();
+void GetItemDialog::ShowCredited(const std::vector<Item>& items) { OpenDialog<GetItemDialog>(items, false); }
+
+void GetItemDialog::OnUIShowArgs(const std::vector<Item>& items, bool credit) {
+  if (credit) {
+    for (const Item& item : items) item.GetThis();
+  }
   PlayStampEntry(canvasGroup, label);
   const float height = template_->icon->Frame().Size().y;
   for (const Item& item : items) AddIcon(item, height);

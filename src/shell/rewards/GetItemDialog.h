@@ -1,4 +1,4 @@
-// Shows a list of rewards, and credits them as it opens: callers do not.
+// Shows a list of rewards, and unless told otherwise credits them as it opens: callers do not.
 #pragma once
 
 #include <vector>
@@ -18,8 +18,10 @@ class GetItemDialog : public UIBehaviour {
  public:
   static void Describe(Type<GetItemDialog>& type);
   static void Show(const std::vector<Item>& items);
+  // For rewards that were credited before, when their showing could be cut short.
+  static void ShowCredited(const std::vector<Item>& items);
 
-  void OnUIShowArgs(const std::vector<Item>& items);
+  void OnUIShowArgs(const std::vector<Item>& items, bool credit);
 
  private:
   void AddIcon(const Item& item, float height);
