@@ -8,9 +8,10 @@
 namespace barricade {
 namespace {
 
+// While a view comes in, the key waits for it rather than asking to quit.
 bool BackKeyIsInUse() {
   const Ref<FocusManager> focus = FocusManager::Existing();
-  return Input::TextEntry() || (focus && focus->Enable() && focus->BackTarget());
+  return Input::TextEntry() || (focus && focus->Enable() && (focus->BackTarget() || focus->Settling()));
 }
 
 }  // namespace
