@@ -162,12 +162,4 @@ const TypeInfo& TypeOf() {
   return described;
 }
 
-// An element as a record: its attributes and child elements are the record's fields.
-template <Record T>
-T ReadRecord(const Element& element) {
-  T record{};
-  ReadFields(TypeOf<T>(), &record, element, nullptr);
-  return record;
-}
-
 }  // namespace engine

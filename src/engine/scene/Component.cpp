@@ -54,8 +54,6 @@ RoutineHandle Component::InvokeRepeating(std::function<void()> call, float delay
 
 void Component::CancelInvokes() { StopAll(invokes_); }
 
-void Component::DestroyComponent() { World::Current().doomedComponents_.emplace_back(this); }
-
 RoutineHandle Component::Run(Routine routine, std::vector<RoutineHandle>& list) {
   if (finished_) return {};
   std::erase_if(list, [](const RoutineHandle& handle) { return !handle.IsRunning(); });

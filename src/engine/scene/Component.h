@@ -42,9 +42,6 @@ class Component : public Tracked {
   RoutineHandle InvokeRepeating(std::function<void()> call, float delay, float interval);
   void CancelInvokes();
 
-  // Removes this component, but not its object, at the end of the frame.
-  void DestroyComponent();
-
  protected:
   // When the object first becomes active, with all template fields set, even if the component is disabled. When a
   // whole tree becomes active, all its creation hooks run, parents first, before any `OnEnable`.

@@ -122,8 +122,6 @@ class SceneObject final : public Tracked {
   Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }
   // An axis that is scaled to nothing gives 0.
   Vec3 InverseTransformPoint(Vec3 world) const;
-  // Differs from its earlier values once the object has moved in the world.
-  uint32_t TransformVersion() const;
 
   // Components. `T` may be a base class or an interface.
 
@@ -236,7 +234,6 @@ class SceneObject final : public Tracked {
   Vec3 localScale_{1, 1, 1};
   mutable Mat4 localToWorld_{1};
   mutable Quat rotation_ = NoRotation;
-  mutable uint32_t transformVersion_ = 0;
   mutable bool moved_ = true;
 
   size_t worldSlot_ = 0;

@@ -61,18 +61,12 @@ const Mat4& SceneObject::LocalToWorld() const {
   localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
   rotation_ = parent_ ? parent_->rotation_ * localRotation_ : localRotation_;
   moved_ = false;
-  ++transformVersion_;
   return localToWorld_;
 }
 
 Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
   const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
   return DivideOrZero(glm::conjugate(localRotation_) * (inParent - localPosition_), localScale_);
-}
-
-uint32_t SceneObject::TransformVersion() const {
-  LocalToWorld();
-  return transformVersion_;
 }
 
 // The descendants of a marked object are always marked too, so the walk can stop at one.

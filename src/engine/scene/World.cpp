@@ -31,7 +31,6 @@ void World::ActivateScene(SceneLoad& load) {
   for (const Ref<SceneObject>& root : Roots()) {
     if (root && !root->kept_) root->DestroyNow();
   }
-  sceneName_ = load.name_;
   load.scene_->CloneChildrenAsRoots();
   load.done_ = true;
   OnSceneLoaded.Raise();
@@ -121,24 +120,12 @@ void World::RunDestruction() {
     if (timed.object && now >= timed.due) timed.object->Destroy();
     return !timed.object || now >= timed.due;
   });
-  while (!doomedComponents_.empty() || !doomedObjects_.empty()) {
-    for (const Ref<Component>& component : std::exchange(doomedComponents_, {})) {
-      if (component) RemoveComponent(*component);
-    }
+  while (!doomedObjects_.empty()) {
     for (const Ref<SceneObject>& object : std::exchange(doomedObjects_, {})) {
       if (object) object->DestroyNow();
     }
   }
   FreeTheDead();
-}
-
-void World::RemoveComponent(Component& component) {
-  component.Finish();
-  component.MarkDead();
-  auto& siblings = component.object_->components_;
-  const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
-  graveyard_.push_back(std::move(*place));
-  siblings.erase(place);
 }
 
 void World::FreeTheDead() {

@@ -38,7 +38,6 @@ class World {
   // has not finished. Throws when there is no such scene.
   std::shared_ptr<SceneLoad> LoadScene(const std::string& name);
   static bool CanLoadScene(const std::string& name);
-  const std::string& SceneName() const { return sceneName_; }
   Event<> OnSceneLoaded;
 
   // Kept ones included, templates not.
@@ -89,7 +88,6 @@ class World {
   void RunLateUpdates();
   void RunHook(std::vector<Component*>& list, Component::Listing Component::*listing, void (Component::*hook)());
   void RunDestruction();
-  void RemoveComponent(Component& component);
   void FreeTheDead();
   void NotifyPause(bool paused);
   void NotifyQuit();
@@ -101,11 +99,9 @@ class World {
   std::vector<Component*> updating_;
   std::vector<Component*> lateUpdating_;
   std::vector<Ref<SceneObject>> doomedObjects_;
-  std::vector<Ref<Component>> doomedComponents_;
   std::vector<TimedDestruction> timedDestructions_;
   std::vector<std::unique_ptr<Tracked>> graveyard_;
   std::shared_ptr<SceneLoad> sceneLoad_;
-  std::string sceneName_;
   int lastId_ = 0;
 };
 

@@ -22,7 +22,6 @@ class GridAdapter : public ScrollView {
  public:
   static void Describe(Type<GridAdapter>& type);
 
-  int ItemCount() const { return itemCount_; }
   // Fills all visible cells anew, and stops any movement. The list stays where it is, as far as its length allows.
   void ResetItems(int count);
   void Refresh() { ResetItems(itemCount_); }

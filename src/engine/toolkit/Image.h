@@ -28,7 +28,6 @@ class Image : public Graphic {
   void SetOverrideSprite(SpritePtr sprite) { Change(overrideSprite_, std::move(sprite)); }
   // Makes the rectangle as large as the sprite.
   void SetNativeSize();
-  void SetPreserveAspect(bool preserve) { Change(preserveAspect_, preserve); }
 
   void SetFill(FillMethod method, FillOrigin origin = FillOrigin::Default, bool clockwise = true);
   bool IsFilled() const { return fill_ != FillMethod::None; }

@@ -1,7 +1,5 @@
 #include "engine/toolkit/Text.h"
 
-#include <fmt/format.h>
-
 #include "engine/reflect/Type.h"
 #include "engine/render/Material.h"
 #include "engine/toolkit/text/Font.h"
@@ -83,12 +81,6 @@ std::string Text::PlainText() const {
   std::u32string codes;
   for (const StyledChar& character : Styled()) codes += character.code;
   return EncodeUtf8(codes);
-}
-
-void Text::SetStyle(std::string_view name) {
-  const std::optional<TextStyle> style = TextStyle::Find(name);
-  if (!style) throw ContentError(fmt::format("Kit/TextStyles.xml has no style \"{}\"", name));
-  style->ApplyTo(*this);
 }
 
 void Text::SetFontSize(float size) {

@@ -33,8 +33,6 @@ class Text : public Graphic {
   std::string PlainText() const;
   int CharacterCount() const { return static_cast<int>(Styled().size()); }
 
-  // Throws when there is no style of that name.
-  void SetStyle(std::string_view name);
   Font& GetFont() const;
   // Null is the default font.
   void SetFont(std::shared_ptr<Font> font);

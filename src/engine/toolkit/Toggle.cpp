@@ -35,12 +35,12 @@ void Toggle::OnCreate() {
   ShowMarks();
 }
 
-void Toggle::Switch(bool on, bool notify) {
+void Toggle::SetOn(bool on) {
   if (on == isOn_) return;
-  if (const Ref<Toggle> other = on && group ? group->Selected() : nullptr) other->Switch(false, notify);
+  if (const Ref<Toggle> other = on && group ? group->Selected() : nullptr) other->SetOn(false);
   isOn_ = on;
   ShowMarks();
-  if (notify) onValueChanged.Raise(on);
+  onValueChanged.Raise(on);
 }
 
 void Toggle::ShowMarks() {

@@ -34,8 +34,7 @@ class Toggle : public Control, public ClickHandler {
   static void Describe(Type<Toggle>& type);
 
   bool IsOn() const { return isOn_; }
-  void SetOn(bool on) { Switch(on, true); }
-  void SetOnWithoutNotify(bool on) { Switch(on, false); }
+  void SetOn(bool on);
 
   const Handlers& BoundHandlers() const override { return onValueChanged.handlers; }
   void OnPointerClick(const PointerEvent& event) override;
@@ -51,7 +50,6 @@ class Toggle : public Control, public ClickHandler {
   void OnCreate() override;
 
  private:
-  void Switch(bool on, bool notify);
   void ShowMarks();
 
   bool isOn_ = false;

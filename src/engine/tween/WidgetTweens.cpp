@@ -22,10 +22,6 @@ Tween Fill(Ref<Image> image, float amount, float duration) {
   return Property(image, &Image::FillAmount, &Image::SetFillAmount, amount, duration);
 }
 
-Tween AnchoredMove(Ref<AnchoredRect> rect, Vec2 to, float duration) {
-  return Property(rect, &AnchoredRect::AnchoredPosition, &AnchoredRect::SetAnchoredPosition, to, duration);
-}
-
 Tween Resize(Ref<AnchoredRect> rect, Vec2 to, float duration) {
   return Property(rect, &AnchoredRect::SizeDelta, &AnchoredRect::SetSizeDelta, to, duration);
 }

@@ -20,7 +20,6 @@ Tween Fade(Ref<Graphic> graphic, float alpha, float duration);
 Tween Fade(Ref<CanvasGroup> group, float alpha, float duration);
 Tween Tint(Ref<Graphic> graphic, Color to, float duration);
 Tween Fill(Ref<Image> image, float amount, float duration);
-Tween AnchoredMove(Ref<AnchoredRect> rect, Vec2 to, float duration);
 // Changes the size delta.
 Tween Resize(Ref<AnchoredRect> rect, Vec2 to, float duration);
 // Shows the whole numbers between the two, through `format` if there is one.
