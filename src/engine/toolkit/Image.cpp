@@ -25,12 +25,6 @@ void Image::SetNativeSize() {
   if (sprite_) Frame().SetSize(sprite_->Size());
 }
 
-void Image::SetFill(FillMethod method, FillOrigin origin, bool clockwise) {
-  Change(fill_, method);
-  Change(fillOrigin_, origin);
-  Change(clockwise_, clockwise);
-}
-
 const Texture* Image::MainTexture() const { return ShownSprite() ? ShownSprite()->texture.get() : nullptr; }
 
 void Image::OnCreate() {

@@ -29,7 +29,6 @@ class Image : public Graphic {
   // Makes the rectangle as large as the sprite.
   void SetNativeSize();
 
-  void SetFill(FillMethod method, FillOrigin origin = FillOrigin::Default, bool clockwise = true);
   bool IsFilled() const { return fill_ != FillMethod::None; }
   float FillAmount() const { return fillAmount_; }
   // Kept within 0 to 1; NaN is 0.

@@ -42,8 +42,6 @@ Curve::Curve(std::vector<Key> keys) : keys_(std::move(keys)) { std::ranges::stab
 
 Curve Curve::Identity() { return Curve({{0, 0, 0, 1}, {1, 1, 1, 0}}); }
 
-Curve Curve::Constant(float value) { return Curve({Key{0, value, 0, 0}}); }
-
 std::optional<Curve> Curve::Parse(std::string_view text) {
   std::vector<Key> keys;
   for (const std::string_view piece : Split(text, ',')) {

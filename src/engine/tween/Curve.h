@@ -24,7 +24,6 @@ class Curve {
   explicit Curve(std::vector<Key> keys);
 
   static Curve Identity();
-  static Curve Constant(float value);
   // Reads keys separated by commas, each "time value" or "time value inTangent outTangent". A key without tangents
   // points straight at its neighbours, so "0 0, 0.2 1, 1 0" is two straight lines.
   static std::optional<Curve> Parse(std::string_view text);
