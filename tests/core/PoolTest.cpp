@@ -60,6 +60,30 @@ TEST_F(Pools, ACopyReturnedTwiceIsDestroyedAndNeverHandedOutAgain) {
   EXPECT_THROW(pool->Despawn(copy), std::invalid_argument);
 }
 
+TEST_F(Pools, IdleCopiesBeyondTheRecentNeedAreDestroyed) {
+  Resources::Provide("Rare.xml", "<Object/>");
+  const Ref<SceneObject> rare = RequireTemplate("Rare");
+  const Ref<SceneObject> once = pool->Spawn(rare);
+  pool->Despawn(once);
+  std::vector<Ref<SceneObject>> burst;
+  for (int i = 0; i < 5; ++i) burst.push_back(pool->Spawn(prefab));
+  for (const Ref<SceneObject>& copy : burst) pool->Despawn(copy);
+  // Two at a time for two periods: the burst counts as recent in the first, and is forgotten in the second.
+  for (int period = 0; period < 2; ++period) {
+    RunFor(Pool::TrimPeriod + 1);
+    const Ref<SceneObject> first = pool->Spawn(prefab), second = pool->Spawn(prefab);
+    EXPECT_EQ(first, burst[0]);
+    EXPECT_EQ(second, burst[1]);
+    pool->Despawn(first);
+    pool->Despawn(second);
+    Step();
+    EXPECT_EQ(std::ranges::count(burst, nullptr), period == 0 ? 0 : 3);
+  }
+  EXPECT_TRUE(burst[0] && burst[1]);
+  // The returns of another template trimmed this one, which nobody has asked for since.
+  EXPECT_FALSE(once);
+}
+
 using Singletons = EngineTest;
 
 TEST_F(Singletons, TheLastOneCreatedIsTheInstance) {

@@ -1,5 +1,6 @@
 #include "core/util/Pool.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/reflect/Type.h"
@@ -12,18 +13,31 @@ Ref<SceneObject> PoolObjList::Spawn(const SceneObject& prefab, Vec3 pos, Quat ro
     if (parked && !parked->IsDoomed()) {
       parked->SetPosition(pos);
       parked->SetRotation(rot);
-      return Spawned[parked->Id()] = parked;
+      Spawned[parked->Id()] = parked;
+      mostOut = std::max(mostOut, Spawned.size());
+      return parked;
     }
     Log::Error("生成物体:{}时出错，回收池中的一个实例为空，你是否手动的销毁了该物体", prefab.name);
   }
   const Ref<SceneObject> copy = prefab.Clone(pos, rot);
-  return Spawned[copy->Id()] = copy;
+  Spawned[copy->Id()] = copy;
+  mostOut = std::max(mostOut, Spawned.size());
+  return copy;
 }
 
 void PoolObjList::Despawn(SceneObject& ins) {
   Spawned.erase(ins.Id());
   Despawned[ins.Id()] = ins;
   ins.SetActive(false);
+}
+
+void PoolObjList::Trim() {
+  // Spawn reuses the lowest ids first, so the highest have been idle longest.
+  while (!Despawned.empty() && Spawned.size() + Despawned.size() > mostOut) {
+    const Ref<SceneObject> idle = Despawned.extract(std::prev(Despawned.end())).mapped();
+    if (idle) idle->Destroy();
+  }
+  mostOut = Spawned.size();
 }
 
 void PoolObjList::Clean(bool destroy) {
@@ -62,12 +76,21 @@ void Pool::Despawn(Ref<SceneObject> ins) {
   if (const Ref<IPoolObject> hooks = _sendPoolMsg ? parked.Get<IPoolObject>() : nullptr) hooks->OnPoolDespawn();
   _insToList.erase(parked.Id());
   if (_asParentAfterDespawn && ins) parked.SetParent(Object());
+  TrimWhenDue();
 }
 
 void Pool::DespawnAll(Ref<SceneObject> prefab) {
   const auto found = _prefabToList.find(prefab->Id());
   if (found == _prefabToList.end()) throw std::invalid_argument("没有找到prefab对应的实例池" + prefab->name);
   for (const auto& [id, ins] : std::map(found->second->Spawned)) Despawn(ins);
+}
+
+// Only on a return, so that a trim never destroys a copy that the same call would have to build again.
+void Pool::TrimWhenDue() {
+  if (Time::RealNow() < nextTrim_) return;
+  // After a long quiet spell this begins one period, not many: what was out before it still counts as recent.
+  nextTrim_ = Time::RealNow() + TrimPeriod;
+  for (const auto& [id, list] : _prefabToList) list->Trim();
 }
 
 void Pool::Clean(bool destroy) {

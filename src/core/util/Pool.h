@@ -20,14 +20,22 @@ class IPoolObject {
 struct PoolObjList {
   Ref<SceneObject> Spawn(const SceneObject& prefab, Vec3 pos, Quat rot);
   void Despawn(SceneObject& ins);
+  // Destroys the parked copies beyond the most that were out at once in this period, then begins the next.
+  void Trim();
   void Clean(bool destroy);
 
   std::map<int, Ref<SceneObject>> Spawned;
   std::map<int, Ref<SceneObject>> Despawned;
+  size_t mostOut = 0;
 };
 
+// Parked copies are kept only while the game has recently needed that many at once, so that a burst or a template
+// that is no longer used does not hold its copies for the rest of the game.
 class Pool : public Component {
  public:
+  // In real seconds, as the effects' own lifetimes are. A copy outlives the last need for it by one to two periods.
+  static constexpr double TrimPeriod = 60;
+
   static void Describe(Type<Pool>& type);
 
   // An active copy at that place in the world. A reused one keeps its scale, its children and its components' state.
@@ -46,9 +54,12 @@ class Pool : public Component {
   bool _sendPoolMsg = false;
 
  private:
+  void TrimWhenDue();
+
   // Both by object id.
   std::map<int, std::shared_ptr<PoolObjList>> _prefabToList;
   std::map<int, std::shared_ptr<PoolObjList>> _insToList;
+  double nextTrim_ = TrimPeriod;
 };
 
 // A pool that everybody may reach. `T` is the deriving class; its Describe starts with `type.Base<Pool>()`.
