@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <fstream>
+#include <map>
+#include <ranges>
 #include <thread>
 
 #include "Bench.h"
@@ -12,6 +14,7 @@
 #include "drive/Hands.h"
 #include "drive/Monkey.h"
 #include "drive/gallery/SamplePlayer.h"
+#include "drive/player/ReferencePlayer.h"
 #include "drive/soak/KillTrial.h"
 #include "drive/soak/WayHome.h"
 #include "engine/scene/World.h"
@@ -84,11 +87,21 @@ void RandomKills(Bench& bench) {
   bench.Report("of those, between a save's commit and its return", outcome.inMidSave, "");
 }
 
-// The most that was in use during an hour.
+using Census = std::map<std::string, int>;
+
+// Each object counts for the template that its nearest templated ancestor, or itself, was made from.
+void Count(const SceneObject& object, std::string_view owner, Census& census) {
+  const std::string_view made = object.TemplatePath().empty() ? owner : object.TemplatePath();
+  ++census[std::string(made.empty() ? "(no template)" : made)];
+  for (const SceneObject* child : object.Children()) Count(*child, made, census);
+}
+
+// The most that was in use during an hour, and what the live objects were when there were most.
 struct Usage {
   double residentMb = 0;
   double heapMb = 0;
   double objects = 0;
+  Census census;
 
   void Sample() {
     double pages = 0;
@@ -96,17 +109,35 @@ struct Usage {
     const struct mallinfo2 heap = mallinfo2();
     residentMb = std::max(residentMb, pages * getpagesize() / Megabyte);
     heapMb = std::max(heapMb, static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte);
-    objects = std::max<double>(objects, World::Current().ObjectCount());
+    const int count = World::Current().ObjectCount();
+    if (count <= objects) return;
+    objects = count;
+    census.clear();
+    for (const Ref<SceneObject>& root : World::Current().Roots()) Count(*root, "", census);
   }
 };
 
-// Visits to all the screens alternate with battle that is left to itself.
+// The templates whose objects grew most, to tell where a missed figure comes from.
+void ReportGrowth(Bench& bench, const Census& first, const Census& last) {
+  constexpr size_t Shown = 3;
+  std::vector<std::pair<int, std::string>> growth;
+  for (const auto& [made, count] : last) {
+    const auto before = first.find(made);
+    growth.emplace_back(count - (before == first.end() ? 0 : before->second), made);
+  }
+  std::ranges::sort(growth, std::greater());
+  for (const auto& [grown, made] : growth | std::views::take(Shown)) {
+    if (grown > 0) bench.Report(fmt::format("objects from {}, more than in the first hour", made), grown, "");
+  }
+}
+
+// Random visits to all the screens alternate with the reference player, who mostly lets the battle run.
 Usage PlayAnHour(Driver& driver) {
   Usage usage;
   for (int sample = 0; sample < SamplesPerHour; ++sample) {
     RunMonkeyWithoutQuitting(BusySeconds);
     ReturnToBoard(driver);
-    hands::Wait(3600 / SamplesPerHour - BusySeconds);
+    PlayAsReference(3600 / SamplesPerHour - BusySeconds);
     usage.Sample();
   }
   return usage;
@@ -133,6 +164,7 @@ void LongPlay(Bench& bench) {
   report("resident memory", "MB", &Usage::residentMb);
   report("heap in use", "MB", &Usage::heapMb);
   report("number of live objects", "", &Usage::objects);
+  ReportGrowth(bench, first.census, last.census);
 }
 
 void BadSurroundings(Bench& bench) {
