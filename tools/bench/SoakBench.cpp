@@ -19,6 +19,8 @@
 #include "drive/soak/WayHome.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Files.h"
+#include "model/economy/CommonService.h"
+#include "model/services/Services.h"
 
 namespace barricade {
 namespace {
@@ -152,8 +154,9 @@ void LongPlay(Bench& bench) {
   Usage last;
   for (int hour = 2; hour <= Hours; ++hour) {
     last = PlayAnHour(driver);
-    bench.Report(fmt::format("hour {}: {:.0f} live objects, {:.1f} MB resident, heap in use", hour, last.objects,
-                             last.residentMb),
+    // The level sets the waves, and so how many objects are in use at once.
+    bench.Report(fmt::format("hour {}: level {}, {:.0f} live objects, {:.1f} MB resident, heap in use", hour,
+                             Services::Common().MaxLevel(), last.objects, last.residentMb),
                  last.heapMb, "MB");
   }
   const auto report = [&](std::string_view what, std::string_view unit, double Usage::*figure) {
