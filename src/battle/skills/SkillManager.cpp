@@ -104,8 +104,7 @@ void SkillManager::ClearScreenZombies() { PlaceEffect("Prefabs/Skill/ThunderClea
 
 Ref<SoliderSkill> SkillManager::SoliderReleaseSkill(const ActiveSkillData& skillData, Solider& solider) {
   PoolManager::Take("ReleaseSkill").Get<SoliderReleaseAction>()->Init(skillData.ID, solider.Object().Position());
-  const Ref<SoliderSkill> skill =
-      PoolManager::Take(PrefabsPath::GetActiveSkillPrefab(skillData.ID)).Get<SoliderSkill>();
+  Ref<SoliderSkill> skill = PoolManager::Take(PrefabsPath::GetActiveSkillPrefab(skillData.ID)).Get<SoliderSkill>();
   skill->Object().SetActive(false);
   BattlePorts::Get().PlaySfx("Audio/Skill_" + std::to_string(skillData.ID));
   Invoke([skill, skillData,

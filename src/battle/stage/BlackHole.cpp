@@ -8,7 +8,7 @@ namespace barricade {
 namespace {
 
 Ref<SceneObject> OpenHole(const std::string& prefab, float forward) {
-  const Ref<SceneObject> hole = LoadPrefab(prefab)->Clone(SceneView::Current().ActiveSkillPos);
+  Ref<SceneObject> hole = LoadPrefab(prefab)->Clone(SceneView::Current().ActiveSkillPos);
   hole->SetLocalPosition(hole->LocalPosition() + axis::Forward * forward);
   return hole;
 }

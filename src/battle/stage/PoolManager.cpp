@@ -9,7 +9,7 @@ REGISTER_COMPONENT(PoolManager);
 REGISTER_COMPONENT(PrefabAutoRecycle);
 
 Ref<SceneObject> LoadPrefab(const std::string& path) {
-  const Ref<SceneObject> prefab = UResources::Load<SceneObject>(path);
+  Ref<SceneObject> prefab = UResources::Load<SceneObject>(path);
   if (!prefab) throw ContentError("There is no template \"" + path + "\"");
   return prefab;
 }

@@ -24,7 +24,7 @@ void SoundManager::PlayMusicByType(MusicType type, float delayTime) {
 
 Ref<AudioSource> SoundManager::TakeFreeSource() {
   if (tempAudioSources.empty()) return Object().Add<AudioSource>();
-  const Ref<AudioSource> source = tempAudioSources.front();
+  Ref<AudioSource> source = tempAudioSources.front();
   tempAudioSources.pop_front();
   return source;
 }

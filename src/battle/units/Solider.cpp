@@ -242,7 +242,7 @@ void Solider::DestroySkillObj() {
 Sequence Solider::StartWalk() {
   tween::Kill(Object());
   tw.Kill();
-  const Sequence walk(this);
+  Sequence walk(this);
   tw = walk;
   return walk;
 }

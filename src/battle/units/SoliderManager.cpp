@@ -37,7 +37,7 @@ void SoliderManager::ResetWalkToNewLevel() {
 
 Ref<Solider> SoliderManager::InsertASolider(std::shared_ptr<HeroInfo> info) {
   if (_soliderPoses.empty()) return nullptr;
-  const Ref<Solider> solider = SetSolider(info->Data.ID);
+  Ref<Solider> solider = SetSolider(info->Data.ID);
   solider->Init(std::move(info));
   _soliders.push_back(solider);
   NewSoliderToFire(*solider);
