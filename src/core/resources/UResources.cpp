@@ -60,7 +60,7 @@ void LoadStreamingAssetAsync(const std::string& path, OnRequestDone onDone) {
 }
 
 WebRequestPtr LoadAsset(const std::string& folder, const std::string& url) {
-  const WebRequestPtr request = RequestAsset(folder, url);
+  WebRequestPtr request = RequestAsset(folder, url);
   request->Wait();
   return request;
 }

@@ -36,7 +36,7 @@ PatchMap Patch::CreateDicFromJObj(const JObject& object) {
 }
 
 JObject Patch::DicToJObj(const PatchMap& patches) {
-  const JObject object;
+  JObject object;
   for (const auto& [name, patch] : patches) object.Add(name, patch.ToJObject());
   return object;
 }

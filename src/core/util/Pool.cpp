@@ -57,7 +57,7 @@ void Pool::Describe(Type<Pool>& type) {
 Ref<SceneObject> Pool::Spawn(Ref<SceneObject> prefab, Vec3 pos, Quat rot) {
   const std::shared_ptr<PoolObjList> list =
       _prefabToList.try_emplace(prefab->Id(), std::make_shared<PoolObjList>()).first->second;
-  const Ref<SceneObject> ins = list->Spawn(*prefab, pos, rot);
+  Ref<SceneObject> ins = list->Spawn(*prefab, pos, rot);
   _insToList[ins->Id()] = list;
   if (_asParentWhenSpawn) ins->SetParent(Object());
   ins->SetActive(true);

@@ -14,7 +14,7 @@ Ref<SceneObject> FindActive(SceneObject& object, const std::function<bool(const 
   if (!object.IsActive()) return nullptr;
   if (matches(object.name)) return object;
   for (SceneObject* child : object.Children()) {
-    if (const Ref<SceneObject> found = FindActive(*child, matches)) return found;
+    if (Ref<SceneObject> found = FindActive(*child, matches)) return found;
   }
   return nullptr;
 }
