@@ -14,7 +14,7 @@ REGISTER_COMPONENT(QuitSheet);
 Ref<HostSheet> HostSheet::Open(const std::string& path, std::function<void(bool accepted)> onEnd) {
   const Ref<SceneObject> object = RequireTemplate(path)->Clone();
   object->KeepAcrossScenes();
-  const Ref<HostSheet> sheet = object->Get<HostSheet>();
+  Ref<HostSheet> sheet = object->Get<HostSheet>();
   sheet->onEnd_ = std::move(onEnd);
   return sheet;
 }
