@@ -53,7 +53,7 @@ void HttpTransfer::SetHeaders(const WebHeaders& headers) {
   };
   // To libcurl, "Name:" means no such header and "Name;" an empty one.
   add("Expect:");
-  for (const auto& [name, value] : headers) add(value.empty() ? name + ";" : name + ": " + value);
+  for (const auto& [name, value] : headers) add(value.empty() ? name + ";" : fmt::format("{}: {}", name, value));
   curl_easy_setopt(easy_.get(), CURLOPT_HTTPHEADER, headers_.get());
 }
 
@@ -99,7 +99,7 @@ HttpClient::HttpClient() { Engine::Current().On(Phase::Network).Subscribe(this, 
 
 WebRequestPtr HttpClient::Start(std::string_view url, const std::optional<std::string>& body,
                                 const WebOptions& options) {
-  const auto request = std::make_shared<WebRequest>();
+  auto request = std::make_shared<WebRequest>();
   request->url_ = url;
   if (IsWebAddress(url)) {
     transfers_.emplace_back(multi_.get(), request, body, options);

@@ -36,7 +36,7 @@ WebRequestPtr WebRequest::PostBytes(std::string_view url, std::string body, cons
 }
 
 WebRequestPtr WebRequest::FromFile(const std::filesystem::path& file) {
-  const auto request = std::make_shared<WebRequest>();
+  auto request = std::make_shared<WebRequest>();
   request->url_ = "file://" + file.string();
   request->done_ = true;
   try {

@@ -20,7 +20,7 @@ namespace engine {
 namespace {
 
 std::string MachineName() {
-  const std::string id = TryReadFile("/etc/machine-id").value_or("");
+  std::string id = TryReadFile("/etc/machine-id").value_or("");
   if (!Trim(id).empty()) return id;
   std::array<char, 256> host{};
   gethostname(host.data(), host.size() - 1);

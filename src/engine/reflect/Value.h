@@ -138,7 +138,7 @@ struct Codec<Ref<T>> {
   }
   static Ref<T> Parse(const FieldText& text) {
     if (text.text.empty()) return nullptr;
-    const Ref<T> found = On(text.Object());
+    Ref<T> found = On(text.Object());
     if (!found) text.FailExpecting("an object with a " + ShortTypeName(typeid(T)));
     return found;
   }

@@ -19,7 +19,7 @@ struct SortKey {
   int layer = 0;
   int order = 0;
 
-  auto operator<=>(const SortKey&) const = default;
+  auto operator<=>(const SortKey&) const = default;  // NOLINT(modernize-use-nullptr): it compares no pointer
 };
 
 // A corner of a flat triangle: of a widget, a sprite or a particle.

@@ -131,7 +131,7 @@ class SceneObject final : public Tracked {
   template <class T, class... Args>
   Ref<T> Add(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    const Ref<T> added = component.get();
+    Ref<T> added = component.get();
     Attach(std::move(component));
     return added;
   }

@@ -47,7 +47,10 @@ void Stream(GLenum target, GLuint buffer, const std::vector<T>& values) {
   glBufferData(target, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(), GL_STREAM_DRAW);
 }
 
-const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+// GL takes an offset into the bound buffer in the place of a pointer.
+const void* BufferOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): no pointer is made from it
+}
 
 template <class Record>
 void PointAt(GLuint attribute, int floats, size_t offset) {
