@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/toolkit/AnchoredRect.h"
 #include "ui/focus/FocusRoot.h"
 
@@ -26,7 +28,7 @@ template <class Class, class T>
 void DescribeDirections(Type<Class>& type, PerDirection<T> Class::*member, std::string prefix, std::string suffix) {
   for (size_t i = 0; i < FocusDirNames.size(); ++i) {
     type.Property(
-        prefix + FocusDirNames[i] + suffix, [=](Class& item) { return (item.*member).values[i]; },
+        fmt::format("{}{}{}", prefix, FocusDirNames[i], suffix), [=](Class& item) { return (item.*member).values[i]; },
         [=](Class& item, T value) { (item.*member).values[i] = std::move(value); });
   }
 }
