@@ -37,7 +37,7 @@ class BossDropDialog : public UIBehaviour {
     void SendReward(bool isDouble);
 
     BigInt _coin;
-    int _LowSparCount = 0;
+    int _lowSparCount = 0;
     int sharesPaid = 0;
   };
 
