@@ -74,8 +74,8 @@ std::optional<std::vector<SceneObject*>> FieldText::EachChild() const {
   return Part(text.substr(0, text.size() - 2)).Object().Children();
 }
 
-template <Plain T>
-T Codec<T>::Parse(const FieldText& text) {
+template <class T>
+T ParsePlain(const FieldText& text) {
   if constexpr (std::is_same_v<T, bool>) {
     if (text.text != "true" && text.text != "false" && text.text != "1" && text.text != "0") {
       text.FailExpecting("true or false");
@@ -99,14 +99,14 @@ T Codec<T>::Parse(const FieldText& text) {
   }
 }
 
-template struct Codec<bool>;
-template struct Codec<std::string>;
-template struct Codec<Color>;
-template struct Codec<Vec2>;
-template struct Codec<Vec3>;
-template struct Codec<Vec4>;
-template struct Codec<Quat>;
-template struct Codec<Rect>;
+template bool ParsePlain<bool>(const FieldText& text);
+template std::string ParsePlain<std::string>(const FieldText& text);
+template Color ParsePlain<Color>(const FieldText& text);
+template Vec2 ParsePlain<Vec2>(const FieldText& text);
+template Vec3 ParsePlain<Vec3>(const FieldText& text);
+template Vec4 ParsePlain<Vec4>(const FieldText& text);
+template Quat ParsePlain<Quat>(const FieldText& text);
+template Rect ParsePlain<Rect>(const FieldText& text);
 
 void ReadFields(const TypeInfo& type, void* instance, const Element& element, SceneObject* scope) {
   for (const Attribute& attribute : element.attributes) {

@@ -85,9 +85,13 @@ concept Plain =
     std::is_same_v<T, bool> || std::is_same_v<T, std::string> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
     std::is_same_v<T, Vec4> || std::is_same_v<T, Quat> || std::is_same_v<T, Rect> || std::is_same_v<T, Color>;
 
+// Exists for the plain types only. A free function, since clang 14 cannot read the member defined out of line.
+template <class T>
+T ParsePlain(const FieldText& text);
+
 template <Plain T>
 struct Codec<T> {
-  static T Parse(const FieldText& text);
+  static T Parse(const FieldText& text) { return ParsePlain<T>(text); }
 };
 
 template <class T>

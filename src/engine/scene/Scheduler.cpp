@@ -79,7 +79,7 @@ void RoutineTask::End() {
 }
 
 std::shared_ptr<RoutineTask> Scheduler::Add(Routine routine) {
-  const std::shared_ptr<RoutineTask> task = tasks_.emplace_back(std::make_shared<RoutineTask>());
+  std::shared_ptr<RoutineTask> task = tasks_.emplace_back(std::make_shared<RoutineTask>());
   task->ended = !routine.frame_;
   if (routine.frame_) routine.frame_.promise().task = task.get();
   task->innermost = routine.frame_;

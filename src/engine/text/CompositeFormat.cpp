@@ -18,7 +18,7 @@ std::string Fill(std::string_view hole, std::span<const FormatArg> args, const C
   if (!index || *index >= args.size() || !width || head.size() > 2) {
     throw FormatError(fmt::format("{{{}}} cannot be filled from {} values", hole, args.size()));
   }
-  const std::string text = args[*index].ToText(colon == std::string_view::npos ? "" : hole.substr(colon + 1), culture);
+  std::string text = args[*index].ToText(colon == std::string_view::npos ? "" : hole.substr(colon + 1), culture);
   if (*width == 0) return text;
   const std::string padding(std::max<ptrdiff_t>(std::abs(*width) - std::ssize(ToUtf16(text)), 0), ' ');
   return *width < 0 ? text + padding : padding + text;

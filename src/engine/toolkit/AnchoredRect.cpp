@@ -45,7 +45,7 @@ void AnchoredRect::Describe(Type<AnchoredRect>& type) {
 REGISTER_COMPONENT(AnchoredRect);
 
 Ref<AnchoredRect> AnchoredRect::Create(std::string name, Ref<SceneObject> parent, Anchor anchor) {
-  const Ref<AnchoredRect> rect = SceneObject::Create(std::move(name), std::move(parent))->Add<AnchoredRect>();
+  Ref<AnchoredRect> rect = SceneObject::Create(std::move(name), std::move(parent))->Add<AnchoredRect>();
   rect->SetAnchor(anchor);
   return rect;
 }

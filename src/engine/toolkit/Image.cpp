@@ -44,7 +44,7 @@ void Image::BuildMesh(WidgetMesh& mesh) {
 }
 
 Rect Image::DrawnArea() const {
-  const Rect area = Frame().Area();
+  Rect area = Frame().Area();
   if (!preserveAspect_ || !ShownSprite()) return area;
   const Vec2 ratio = area.size / ShownSprite()->Size();
   const Vec2 size = ShownSprite()->Size() * std::min(ratio.x, ratio.y);

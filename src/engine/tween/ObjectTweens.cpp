@@ -89,6 +89,7 @@ Tween LookAt(Ref<SceneObject> object, Vec3 target, float duration) {
 Tween Punch(Ref<SceneObject> object, Vec3 offset, float duration, int vibrato, float elasticity) {
   const int count = SwingCount(duration, vibrato);
   std::vector<Vec3> offsets;
+  offsets.reserve(count);
   for (int i = 0; i < count; ++i) offsets.push_back(offset * Fading(i, count) * (i % 2 ? -Clamp01(elasticity) : 1));
   return Swing(object, std::move(offsets), duration);
 }
