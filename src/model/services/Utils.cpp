@@ -41,7 +41,7 @@ BigInt ToBigInt(double val) { return BigIntFromDouble(val); }
 
 std::string FormatBigInt(const BigInt& bigInt) {
   if (bigInt < 0) return "-" + FormatBigInt(-bigInt);
-  const std::string digits = ToString(bigInt);
+  std::string digits = ToString(bigInt);
   const int length = static_cast<int>(digits.size());
   if (length < 4) return digits;
   const int whole = (length - 1) % 3 + 1;

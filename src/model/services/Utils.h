@@ -63,6 +63,7 @@ const auto& RandomOne(const List& list) {
 template <class List>
 auto RandomList(const List& list, int count) {
   std::vector<typename List::value_type> picks;
+  picks.reserve(count);
   for (int i = 0; i < count; ++i) picks.push_back(RandomOne(list));
   return picks;
 }
