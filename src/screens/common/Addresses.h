@@ -9,6 +9,7 @@ namespace barricade {
 template <class Rows>
 auto AddressesOf(const Rows& rows) {
   std::vector<const std::ranges::range_value_t<Rows>*> addresses;
+  addresses.reserve(std::ranges::size(rows));
   for (const auto& row : rows) addresses.push_back(&row);
   return addresses;
 }
