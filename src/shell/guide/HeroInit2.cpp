@@ -22,7 +22,7 @@ constexpr float FadeOutTime = 2;
 constexpr float FadeInTime = 0.5f;
 constexpr float NextStepWait = 1;
 Ref<SceneObject> OpenRift() {
-  const Ref<SceneObject> rift = OpenRebirthHole();
+  Ref<SceneObject> rift = OpenRebirthHole();
   // The battle is frozen meanwhile.
   for (const Ref<ParticleSystem>& particles : rift->GetAllInChildren<ParticleSystem>()) particles->unscaledTime = true;
   return rift;

@@ -116,7 +116,7 @@ void FullScreen::Stretch() {
 }
 
 Rect FullScreen::Target(const ScreenFit& fit) const {
-  const Rect whole = fit.GameArea->Area();
+  Rect whole = fit.GameArea->Area();
   if (!fit.SafeArea) return whole;
   const Vec2 centre = fit.SafeArea->AnchoredPosition();
   const Vec2 half = fit.SafeArea->Size() * Vec2(fit.SafeArea->Object().LocalScale()) * 0.5f;
