@@ -41,7 +41,7 @@ ViewHole::Corners ViewHole::HoleCorners() const { return CornersOf(rect, 0); }
 
 Ref<MeshRenderer> ViewHole::ShowMesh(size_t vertexCount, std::vector<uint32_t> triangles) {
   mesh = std::make_shared<Mesh>(Geometry{std::vector<MeshVertex>(vertexCount), std::move(triangles)});
-  const Ref<MeshRenderer> renderer = Object().GetOrAdd<MeshRenderer>();
+  Ref<MeshRenderer> renderer = Object().GetOrAdd<MeshRenderer>();
   renderer->mesh = mesh;
   renderer->isStatic = false;
   return renderer;

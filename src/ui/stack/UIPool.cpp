@@ -28,7 +28,7 @@ Ref<SceneObject> UIPoolObjList::Spawn(SceneObject& parent) {
 
 Ref<SceneObject> UIPoolObjList::TakeParked() {
   while (!_despawned.empty()) {
-    const Ref<SceneObject> instance = _despawned.front();
+    Ref<SceneObject> instance = _despawned.front();
     _despawned.pop_front();
     if (instance && !instance->IsDoomed()) return instance;
     Log::Error("生成物体:{}时出错，回收池中的一个实例为空，你是否手动的销毁了该物体", source_->name);
@@ -51,7 +51,7 @@ void UIPoolObjList::Clean(bool destroy) {
 }
 
 Ref<SceneObject> UIPool::Spawn(const Ref<SceneObject>& source) {
-  const Ref<SceneObject> instance = ListOf(source)->Spawn(Object());
+  Ref<SceneObject> instance = ListOf(source)->Spawn(Object());
   instance->SetActive(true);
   Notify(*instance, &IUIPoolBehaviour::OnUISpawned);
   return instance;

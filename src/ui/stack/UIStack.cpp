@@ -26,7 +26,7 @@ void UIStack::OnCreate() { ThisCanvas = Object().Get<Canvas>(); }
 std::shared_ptr<UIGroup> UIStack::Overlay(const Templates& templates, const Arguments& args) {
   RequireAll(templates);
   PauseTopGroup();
-  const std::shared_ptr<UIGroup> group = BuildGroup(templates);
+  std::shared_ptr<UIGroup> group = BuildGroup(templates);
   PauseTopGroup();  // a hook may have opened another meanwhile
   if (Pages.empty()) Pages.push_back(std::make_shared<UIPage>());
   Enter(group, args);
@@ -36,7 +36,7 @@ std::shared_ptr<UIGroup> UIStack::Overlay(const Templates& templates, const Argu
 std::shared_ptr<UIGroup> UIStack::Cover(const Templates& templates, bool /*destroyBefore*/, const Arguments& args) {
   RequireAll(templates);
   CoverTopPage();
-  const std::shared_ptr<UIGroup> group = BuildGroup(templates);
+  std::shared_ptr<UIGroup> group = BuildGroup(templates);
   CoverTopPage();  // likewise
   Pages.push_back(std::make_shared<UIPage>());
   Enter(group, args);

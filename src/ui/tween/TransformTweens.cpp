@@ -94,7 +94,7 @@ Ref<TweenTransform> TweenTransform::Begin(SceneObject& go, float duration, Ref<S
 }
 
 Ref<TweenTransform> TweenTransform::Begin(SceneObject& go, float duration, Ref<SceneObject> from, Ref<SceneObject> to) {
-  const Ref<TweenTransform> tween = UITweener::Begin<TweenTransform>(go, duration);
+  Ref<TweenTransform> tween = UITweener::Begin<TweenTransform>(go, duration);
   tween->from = std::move(from);
   tween->to = std::move(to);
   tween->ownPose_.reset();

@@ -24,7 +24,7 @@ class UITweener : public Component {
   static Ref<T> Begin(SceneObject& go, float duration) {
     const std::vector<Ref<T>> present = go.GetAll<T>();
     const auto free = std::ranges::find_if(present, [](const Ref<T>& tween) { return tween->tweenGroup == 0; });
-    const Ref<T> tween = free != present.end() ? *free : go.Add<T>();
+    Ref<T> tween = free != present.end() ? *free : go.Add<T>();
     tween->Restart(duration);
     return tween;
   }

@@ -40,7 +40,7 @@ class ParticleMask : public Component {
  public:
   static void Describe(Type<ParticleMask>& type);
 
-  MaterialPtr _Material;
+  MaterialPtr _material;
 
  private:
   void OnStart() override;
