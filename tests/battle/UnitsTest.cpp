@@ -21,7 +21,7 @@ class UnitsTest : public BattleTest {
 
   // The squad stands by with no skills of its own, and a wave too tough to die is well inside the fire area.
   std::vector<HeroPtr> FaceToughWave() {
-    const std::vector<HeroPtr> heroes = Squad(1);
+    std::vector<HeroPtr> heroes = Squad(1);
     Battle().StartGame(901);
     for (const HeroPtr& hero : heroes) hero->StopSkill();
     RunFor(9);

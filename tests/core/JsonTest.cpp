@@ -101,7 +101,10 @@ TEST(JsonReading, SaysWhatIsWrong) {
       {std::string(100'000, '['), "Input is nested deeper than 512 levels"},
       {std::string(512, '[') + std::string(512, ']'), "no failure"},
   };
-  for (const auto& [text, failure] : cases) EXPECT_EQ(FailureOf([&] { JToken::Parse(text); }), failure);
+  for (const auto& [text, failure] : cases) {
+    const std::string& input = text;  // a lambda may not capture a structured binding in clang 14
+    EXPECT_EQ(FailureOf([&] { JToken::Parse(input); }), failure);
+  }
 }
 
 TEST(JsonReading, SurvivesMutatedAndTruncatedText) {

@@ -71,7 +71,7 @@ class LifetimeTest : public EngineTest {
  protected:
   // Disabled, so that only its routines write to the journal.
   Ref<Witness> Host() {
-    const Ref<Witness> host = Build(R"(<Object name="a"><Witness enabled="false"/></Object>)")->Get<Witness>();
+    Ref<Witness> host = Build(R"(<Object name="a"><Witness enabled="false"/></Object>)")->Get<Witness>();
     TakeJournal();
     return host;
   }

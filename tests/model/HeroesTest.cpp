@@ -24,7 +24,7 @@ class HeroesTest : public ModelTest {
   }
 
   static JObject Factors(float factor) {
-    const JObject row{{"ID", 1}, {"RoleType", 1}, {"Weight", 1}, {"EnemyID", 1}, {"EnemyType", 0}};
+    JObject row{{"ID", 1}, {"RoleType", 1}, {"Weight", 1}, {"EnemyID", 1}, {"EnemyType", 0}};
     for (const std::string stat : {"Life", "Attack", "Defense", "AttackSpeed", "Crit", "ResistCrit", "Hit", "Dodge"}) {
       row.Add(stat + "Param", factor);
     }

@@ -113,13 +113,13 @@ TEST_F(ContentTest, EveryPathInTheCodeIsShipped) {
     SCOPED_TRACE(file);
     for (const std::string folder : {"App/", "Audio/", "Host/", "Hud/", "Plot/", "Prefabs/", "UI/"}) {
       for (const std::string& rest : QuotedAfter(code, '"' + folder)) {
-        if (std::regex_match(rest, whole) && !Resources::Read("Shaders/" + folder + rest, ".glsl"))
+        if (std::regex_match(rest, whole) && !Resources::Read(fmt::format("Shaders/{}{}", folder, rest), ".glsl"))
           Expect(folder + rest);
       }
     }
     for (const std::string atlas : {"UI", "Item", "Shop"}) {
       for (const std::string& sprite : QuotedAfter(code, "GetSpriteByAtlas(\"" + atlas + "\", \""))
-        Expect(atlas + "/" + sprite);
+        Expect(fmt::format("{}/{}", atlas, sprite));
     }
   }
 }

@@ -216,6 +216,7 @@ TEST_F(HeroScreensTest, APaidAttemptCountsOnceHoweverItsResultCloses) {
 
 TEST_F(HeroScreensTest, DrawsShowThePickedHeroAndCanBeLeftMidReveal) {
   std::vector<HeroPtr> heroes;
+  heroes.reserve(10);
   for (int i = 0; i < 10; ++i) heroes.push_back(Recruit(HeroRoles[i % 5]));
   const auto title = [&](int i) { return RoleTag(heroes[i]->Data.RoleType) + heroes[i]->Data.Name(); };
   GetTenHeroDialog::Show(heroes);

@@ -39,7 +39,7 @@ Driver& PlayTest::GetDriver() {
 }
 
 JObject PlayTest::Do(const std::string& command) {
-  const JObject answer = GetDriver().Run(command);
+  JObject answer = GetDriver().Run(command);
   if (!answer["ok"].AsBool()) throw std::runtime_error(fmt::format("'{}': {}", command, answer["error"].AsString()));
   return answer;
 }
