@@ -55,7 +55,7 @@ Picture LoadPicture(const std::string& path) {
 std::string ReadBorder(const std::string& drawing, const Picture& picture) {
   pugi::xml_document document;
   if (!document.load_file(drawing.c_str())) throw std::runtime_error(drawing + ": not well-formed");
-  const std::string border = document.document_element().attribute("data-border").value();
+  std::string border = document.document_element().attribute("data-border").value();
   if (border.empty()) return border;
   int left = 0, bottom = 0, right = 0, top = 0;
   const bool fits = std::sscanf(border.c_str(), "%d %d %d %d", &left, &bottom, &right, &top) == 4 &&
@@ -95,6 +95,7 @@ Sprite LoadSprite(const std::string& drawing, const std::string& raster) {
 
 bool TryToPlace(std::vector<Sprite>& sprites, int width, int height) {
   std::vector<stbrp_rect> places;
+  places.reserve(sprites.size());
   for (const Sprite& sprite : sprites) {
     places.push_back({.w = sprite.picture.width + 2 * Padding, .h = sprite.picture.height + 2 * Padding});
   }

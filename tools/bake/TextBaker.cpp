@@ -38,7 +38,7 @@ void Expect(Lexer& lexer, ParserToken token) {
 // The opening quote has been read.
 std::string ReadString(Lexer& lexer) {
   Expect(lexer, ParserToken::CharSeq);
-  const std::string text = lexer.StringValue();
+  std::string text = lexer.StringValue();
   Expect(lexer, Mark('"'));
   return text;
 }

@@ -42,7 +42,8 @@ int Bench::Run(const std::vector<std::string>& names) {
     if (names.empty() ? !measurement.byDefault : std::ranges::count(names, name) == 0) continue;
     fmt::print("{}\n", name);
     Bench bench;
-    Guarded([&] { measurement.measure(bench); });
+    const auto measure = measurement.measure;  // a lambda may not capture a structured binding in clang 14
+    Guarded([&] { measure(bench); });
     sound &= Log::TakeErrors().empty();
   }
   return sound ? 0 : 1;
@@ -58,7 +59,7 @@ Bench::~Bench() {
 std::filesystem::path Bench::ProgramFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path(); }
 
 std::filesystem::path Bench::NewFolder() {
-  const std::filesystem::path folder = scratch_ / std::to_string(++folders_);
+  std::filesystem::path folder = scratch_ / std::to_string(++folders_);
   std::filesystem::create_directories(folder);
   return folder;
 }

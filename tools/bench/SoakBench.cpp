@@ -39,7 +39,7 @@ constexpr double Megabyte = 1024 * 1024;
 
 // `./run bench soak` builds the programs that are used here.
 fs::path ProgramOf(const char* preset, const char* name) {
-  const fs::path program = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / preset / name;
+  fs::path program = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / preset / name;
   if (!fs::exists(program)) throw std::runtime_error(fmt::format("{} has not been built", program.string()));
   return program;
 }

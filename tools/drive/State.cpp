@@ -42,7 +42,7 @@ int CountActive(const SceneObject& object, std::string_view tag) {
 }
 
 JObject Items() {
-  const JObject items;
+  JObject items;
   for (const ItemType type : EnumValues<ItemType>()) {
     if (type != ItemType::Coin) items.Add(EnumName(type), Services::Common().GetItemAmount(type));
   }
@@ -76,7 +76,7 @@ void WatchDefeats() {
 }
 
 JObject DescribeState() {
-  const JObject state{
+  JObject state{
       {"views", OpenViews()},
       {"buttons", JArray::From(hands::ReachableButtons(), &hands::ReachableButton::name)},
       {"texts", JArray::From(VisibleTexts(), &Text::PlainText)},

@@ -66,6 +66,7 @@ EXHIBIT(HeroDrawOne) { GetAdvanceHeroDialog::Show(Services::Package().AddHeroByR
 
 EXHIBIT(HeroDrawTen) {
   std::vector<HeroPtr> heroes;
+  heroes.reserve(10);
   for (int i = 0; i < 10; ++i) heroes.push_back(Services::Package().AddHeroByRandom(DrawCardType::S_SSR));
   GetTenHeroDialog::Show(heroes);
   hands::Wait(1.5);
