@@ -75,7 +75,7 @@ void FocusManager::Move(FocusDirType dir) {
 }
 
 Ref<FocusCancelItem> FocusManager::BackTarget() {
-  const Ref<FocusCancelItem> target = LastOf(CancelItems);
+  Ref<FocusCancelItem> target = LastOf(CancelItems);
   if (!target || ShieldCancelItems.empty()) return target;
   // The scope that the shield keeps is not known yet.
   if (Settling()) return nullptr;
@@ -192,10 +192,10 @@ Ref<FocusItem> FocusManager::Pick(const FocusItems& candidates) const {
   };
 
   if (candidates.empty()) return nullptr;
-  if (const Ref<FocusItem> forced = firstActive(std::mem_fn(&FocusItem::ForceFirstFocus))) return forced;
+  if (Ref<FocusItem> forced = firstActive(std::mem_fn(&FocusItem::ForceFirstFocus))) return forced;
   if (std::ranges::find(candidates, CurrentFocusItem) != candidates.end()) return CurrentFocusItem;
   if (CurrentFocusItem && CurrentFocusItem->FollowScrolling) {
-    if (const Ref<FocusItem> heir = NearestInItsList(*CurrentFocusItem, candidates)) return heir;
+    if (Ref<FocusItem> heir = NearestInItsList(*CurrentFocusItem, candidates)) return heir;
   }
   const Ref<FocusItem> holder = firstActive(holdsFirst);
   return holder ? holder : candidates.front();
