@@ -7,7 +7,7 @@
 #include "engine/audio/AudioClip.h"
 
 struct Mix_Chunk;
-struct _Mix_Music;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the mixer library names it so
 
 namespace engine {
 
