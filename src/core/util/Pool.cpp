@@ -9,7 +9,7 @@ namespace barricade {
 
 Ref<SceneObject> PoolObjList::Spawn(const SceneObject& prefab, Vec3 pos, Quat rot) {
   while (!Despawned.empty()) {
-    const Ref<SceneObject> parked = Despawned.extract(Despawned.begin()).mapped();
+    Ref<SceneObject> parked = Despawned.extract(Despawned.begin()).mapped();
     if (parked && !parked->IsDoomed()) {
       parked->SetPosition(pos);
       parked->SetRotation(rot);
@@ -19,7 +19,7 @@ Ref<SceneObject> PoolObjList::Spawn(const SceneObject& prefab, Vec3 pos, Quat ro
     }
     Log::Error("生成物体:{}时出错，回收池中的一个实例为空，你是否手动的销毁了该物体", prefab.name);
   }
-  const Ref<SceneObject> copy = prefab.Clone(pos, rot);
+  Ref<SceneObject> copy = prefab.Clone(pos, rot);
   Spawned[copy->Id()] = copy;
   mostOut = std::max(mostOut, Spawned.size());
   return copy;
