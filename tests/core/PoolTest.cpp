@@ -66,6 +66,7 @@ TEST_F(Pools, IdleCopiesBeyondTheRecentNeedAreDestroyed) {
   const Ref<SceneObject> once = pool->Spawn(rare);
   pool->Despawn(once);
   std::vector<Ref<SceneObject>> burst;
+  burst.reserve(5);
   for (int i = 0; i < 5; ++i) burst.push_back(pool->Spawn(prefab));
   for (const Ref<SceneObject>& copy : burst) pool->Despawn(copy);
   // Two at a time for two periods: the burst counts as recent in the first, and is forgotten in the second.
