@@ -128,7 +128,8 @@ void ReportGrowth(Bench& bench, const Census& first, const Census& last) {
     growth.emplace_back(count - (before == first.end() ? 0 : before->second), made);
   }
   std::ranges::sort(growth, std::greater());
-  for (const auto& [grown, made] : growth | std::views::take(Shown)) {
+  growth.resize(std::min(growth.size(), Shown));
+  for (const auto& [grown, made] : growth) {
     if (grown > 0) bench.Report(fmt::format("objects from {}, more than in the first hour", made), grown, "");
   }
 }
