@@ -18,9 +18,9 @@ struct Outcome {
 Outcome Play(Window& window, const Options& options) {
   try {
     Game game(options);
-    Mixer::Current().ConnectSpeaker();
     game.Start();
-    window.Run();
+    // Opening the sound device can take a tenth of a second; what plays before it is sounded once it is there.
+    window.Run([] { Mixer::Current().ConnectSpeaker(); });
     return {game.Finish(), game.Failure()};
   } catch (const DatabaseError& error) {
     Log::Error("{}", error.what());

@@ -78,7 +78,8 @@ void Idle() {
 // One engine's stay in a window.
 class FrameLoop : public Tracked {
  public:
-  explicit FrameLoop(SDL_Window* window) : window_(window), input_(window) {
+  FrameLoop(SDL_Window* window, std::function<void()> afterFirstFrame)
+      : window_(window), input_(window), afterFirstFrame_(std::move(afterFirstFrame)) {
     engine_.On(Phase::Draw).Subscribe(this, [this] { renderer_.Draw(); });
     Device::Current().browser = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
   }
@@ -117,7 +118,10 @@ class FrameLoop : public Tracked {
     engine_.Step();
     renderer_.Present();
     SDL_GL_SwapWindow(window_);
-    if (Time::FrameCount() == 1) Log::Info("The first frame is on the screen");
+    if (Time::FrameCount() == 1) {
+      Log::Info("The first frame is on the screen");
+      if (afterFirstFrame_) afterFirstFrame_();
+    }
     input_.FollowTextEntry();
     Device::Current().neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     KeepPace(Device::Current().targetFrameRate);
@@ -135,6 +139,7 @@ class FrameLoop : public Tracked {
   SDL_Window* window_;
   WindowInput input_;
   FrameRenderer renderer_;
+  std::function<void()> afterFirstFrame_;
   Clock::time_point frameDue_ = Clock::now();
 };
 
@@ -163,9 +168,11 @@ Window::Window(const WindowOptions& options)
   SDL_GL_SetSwapInterval(1);
 }
 
-void Window::Run() {
-  if (!icon_.empty()) SetIcon(window_.get(), icon_);
-  FrameLoop(window_.get()).Run();
+void Window::Run(const std::function<void()>& afterFirstFrame) {
+  FrameLoop(window_.get(), [&] {
+    if (!icon_.empty()) SetIcon(window_.get(), icon_);
+    if (afterFirstFrame) afterFirstFrame();
+  }).Run();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The resizable window with its OpenGL ES 3 context, and the loop that runs an engine in it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,8 +27,9 @@ class Window {
   explicit Window(const WindowOptions& options);
 
   // Runs the current engine until it asks to quit, the window is closed or a quit signal comes; calling `Quit` is
-  // left to the caller. While the window is hidden or minimised the engine is paused.
-  void Run();
+  // left to the caller. While the window is hidden or minimised the engine is paused. `afterFirstFrame` runs once the
+  // first frame is on the screen: work that the first sight of the game need not wait for.
+  void Run(const std::function<void()>& afterFirstFrame = {});
 
  private:
   struct Video {

@@ -56,11 +56,11 @@ int BossDropDialog::SparForLevel(int level) {
 
 void BossDropDialog::OnUIShowArgs(int levelArgs, const Action& onClose) {
   _onClose = onClose;
-  drop_->_lowSparCount = SparForLevel(levelArgs);
+  drop_->_LowSparCount = SparForLevel(levelArgs);
   coinLabel->SetText("x" + Utils::FormatBigInt(drop_->_coin));
   // A reward of no coins is not worth a place.
   coinLabel->Object().Parent()->SetActive(drop_->_coin > 0);
-  equipStoneLabel->SetText(Format("x{0}", drop_->_lowSparCount));
+  equipStoneLabel->SetText(Format("x{0}", drop_->_LowSparCount));
   BeforeSave().Subscribe(this, [this] { drop_->SendReward(false); });
   StartRoutine(CountToClose());
 }
@@ -93,8 +93,8 @@ void BossDropDialog::Drop::SendReward(bool isDouble) {
   if (shares <= sharesPaid) return;
   const int owed = shares - std::exchange(sharesPaid, shares);
   CurrentCoin::AddCoinByTween(_coin * owed, Vec3(0), true);
-  Services::Common().ChangeItemAmount(ItemType::LowSpar, _lowSparCount * owed);
-  CommonTip::Show(Item::GetTip(ItemType::LowSpar, _lowSparCount * shares));
+  Services::Common().ChangeItemAmount(ItemType::LowSpar, _LowSparCount * owed);
+  CommonTip::Show(Item::GetTip(ItemType::LowSpar, _LowSparCount * shares));
 }
 
 }  // namespace barricade

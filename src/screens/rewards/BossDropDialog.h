@@ -37,7 +37,7 @@ class BossDropDialog : public UIBehaviour {
     void SendReward(bool isDouble);
 
     BigInt _coin;
-    int _lowSparCount = 0;
+    int _LowSparCount = 0;  // NOLINT(bugprone-reserved-identifier): the name the drop is known by
     int sharesPaid = 0;
   };
 

@@ -26,8 +26,8 @@ Ref<FocusManager> FocusManager::Existing() { return InstanceSlot<FocusManager>()
 void FocusManager::OnCreate() { Object().GetOrAdd<FocusInputListener>(); }
 
 void FocusManager::SetEnable(bool enable) {
-  if (enable && !_enable) InitFocus();
-  _enable = enable;
+  if (enable && !_Enable) InitFocus();
+  _Enable = enable;
 }
 
 void FocusManager::InitFocus() {
@@ -84,7 +84,7 @@ Ref<FocusCancelItem> FocusManager::BackTarget() {
 }
 
 void FocusManager::Register(Ref<FocusRoot> root, Ref<FocusItem> item, const std::function<void()>& onDone) {
-  if (!_enable) return;
+  if (!_Enable) return;
   const auto found = std::ranges::find(Containers, root, &FocusContainer::Root);
   FocusItems& items = found != Containers.end() ? found->Items : Containers.emplace_back(FocusContainer{root}).Items;
   if (item && std::ranges::find(items, item) == items.end()) items.push_back(item);
@@ -93,7 +93,7 @@ void FocusManager::Register(Ref<FocusRoot> root, Ref<FocusItem> item, const std:
 }
 
 void FocusManager::UnRegister(Ref<FocusRoot> root, Ref<FocusItem> item) {
-  if (!_enable) return;
+  if (!_Enable) return;
   if (const auto found = std::ranges::find(Containers, root, &FocusContainer::Root); found != Containers.end()) {
     std::erase(found->Items, item);
     if (found->Items.empty()) Containers.erase(found);
@@ -102,7 +102,7 @@ void FocusManager::UnRegister(Ref<FocusRoot> root, Ref<FocusItem> item) {
 }
 
 void FocusManager::Arrive(Ref<FocusItem> item) {
-  if (_enable && std::ranges::find(arriving_, item) == arriving_.end()) arriving_.push_back(std::move(item));
+  if (_Enable && std::ranges::find(arriving_, item) == arriving_.end()) arriving_.push_back(std::move(item));
 }
 
 void FocusManager::Arrived(const FocusItem& item) { std::erase(arriving_, &item); }

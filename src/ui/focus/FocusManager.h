@@ -25,7 +25,7 @@ class FocusManager : public Component {
   // Makes none: for hooks that also run while the engine ends.
   static Ref<FocusManager> Existing();
 
-  bool Enable() const { return _enable; }
+  bool Enable() const { return _Enable; }
   void SetEnable(bool enable);
 
   void Register(Ref<FocusRoot> root, Ref<FocusItem> item, const std::function<void()>& onDone = {});
@@ -86,7 +86,7 @@ class FocusManager : public Component {
   std::vector<FocusContainer> Containers;
   FocusItems arriving_;
   bool _needUpdate = false;
-  bool _enable = false;
+  bool _Enable = false;  // NOLINT(bugprone-reserved-identifier): the name the focus switch is known by
   bool keysWired_ = false;
 };
 

@@ -34,16 +34,16 @@ void UIEffectOrder::OnLateUpdate() {
 }
 
 void ParticleMask::Describe(Type<ParticleMask>& type) {
-  type.Requires<AnchoredRect>().Field("_Material", &ParticleMask::_material);
+  type.Requires<AnchoredRect>().Field("_Material", &ParticleMask::_Material);
 }
 
 void ParticleMask::OnStart() {
-  if (!_material) return Log::Error("{} has no material to clip", Object().Path());
+  if (!_Material) return Log::Error("{} has no material to clip", Object().Path());
   const std::array<Vec3, 4> corners = Object().Get<AnchoredRect>()->WorldCorners();
-  _material->SetFloat("_MinX", corners[0].x);
-  _material->SetFloat("_MinY", corners[0].y);
-  _material->SetFloat("_MaxX", corners[2].x);
-  _material->SetFloat("_MaxY", corners[2].y);
+  _Material->SetFloat("_MinX", corners[0].x);
+  _Material->SetFloat("_MinY", corners[0].y);
+  _Material->SetFloat("_MaxX", corners[2].x);
+  _Material->SetFloat("_MaxY", corners[2].y);
 }
 
 void MulMatParticle::Describe(Type<MulMatParticle>& type) {

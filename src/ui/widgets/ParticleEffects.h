@@ -40,7 +40,7 @@ class ParticleMask : public Component {
  public:
   static void Describe(Type<ParticleMask>& type);
 
-  MaterialPtr _material;
+  MaterialPtr _Material;  // NOLINT(bugprone-reserved-identifier): the name templates give it
 
  private:
   void OnStart() override;
