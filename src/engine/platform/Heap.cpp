@@ -19,6 +19,8 @@ constexpr int LargestReusedBuffer = 32 * Megabyte;
 void PrepareHeap() {
   mallopt(M_MMAP_THRESHOLD, LargestReusedBuffer);
   mallopt(M_TRIM_THRESHOLD, 2 * Reserve);
+  // One heap for all threads: what a worker or the renderer's threads free is there for the game to use again.
+  mallopt(M_ARENA_MAX, 1);
 
   char* const oldEnd = static_cast<char*>(sbrk(0));
   mallopt(M_TOP_PAD, Reserve);

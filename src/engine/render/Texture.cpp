@@ -1,6 +1,8 @@
 #include "engine/render/Texture.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/base/Global.h"
+#include "engine/render/PicturePrefetch.h"
 
 namespace engine {
 namespace {
@@ -10,7 +12,13 @@ size_t BytesPerTexel(TextureFormat format) {
 }
 
 std::optional<Bitmap> ReadPicture(const std::string& path) {
-  const std::optional<std::string> file = Resources::Read(path, ".png");
+  std::optional<Resources::Location> location = Resources::Locate(path, ".png");
+  if (!location) return std::nullopt;
+  // A patch's picture is never the one decoded early.
+  if (!location->bytes) {
+    if (std::optional<Bitmap> early = Global<PicturePrefetch>().Take(location->file)) return early;
+  }
+  const std::optional<std::string> file = location->bytes ? std::move(location->bytes) : Resources::Read(path, ".png");
   if (!file) return std::nullopt;
   std::optional<Bitmap> bitmap = Bitmap::Decode(*file);
   if (!bitmap) throw ContentError(path + ".png: the picture is damaged");
