@@ -1,4 +1,6 @@
 # Rasterises content/art: every folder becomes an atlas, except Pictures, whose files stay single pictures.
+# All of it but these atlases is drawn only by the UI, at its own scale, never in perspective.
+set(WORLD_ATLASES Effects)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(ART_DIR ${CMAKE_SOURCE_DIR}/content/art)
@@ -21,8 +23,12 @@ function(bake_atlas atlas)
     rasterise(${drawing} ${png})
     list(APPEND sprites ${ART_DIR}/${drawing} ${png})
   endforeach()
+  set(scale --ui)
+  if(atlas IN_LIST WORLD_ATLASES)
+    set(scale)
+  endif()
   add_custom_command(OUTPUT ${DATA_DIR}/${atlas}.png ${DATA_DIR}/${atlas}.atlas
-    COMMAND pack-atlas ${DATA_DIR}/${atlas} ${sprites}
+    COMMAND pack-atlas ${scale} ${DATA_DIR}/${atlas} ${sprites}
     DEPENDS pack-atlas ${sprites} COMMENT "Packing atlas ${atlas}" VERBATIM)
 endfunction()
 

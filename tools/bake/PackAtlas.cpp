@@ -1,5 +1,6 @@
 // Packs rasterised drawings into one picture, OUTPUT.png, and lists their places in OUTPUT.atlas.
-// Usage: pack-atlas OUTPUT DRAWING.svg RASTER.png [DRAWING.svg RASTER.png]...
+// Usage: pack-atlas [--ui] OUTPUT DRAWING.svg RASTER.png [DRAWING.svg RASTER.png]...
+// --ui marks an atlas that only the UI draws, at its own scale, so that a small screen may hold less of its detail.
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -135,9 +136,10 @@ void WriteSheet(const Picture& sheet, const std::string& path) {
   }
 }
 
-void WriteList(const std::vector<Sprite>& sprites, const std::string& path) {
+void WriteList(const std::vector<Sprite>& sprites, bool isUi, const std::string& path) {
   pugi::xml_document document;
   pugi::xml_node atlas = document.append_child("Atlas");
+  if (isUi) atlas.append_attribute("scale") = "ui";
   for (const Sprite& sprite : sprites) {
     const std::string rect = std::to_string(sprite.x) + ' ' + std::to_string(sprite.y) + ' ' +
                              std::to_string(sprite.picture.width) + ' ' + std::to_string(sprite.picture.height);
@@ -152,14 +154,21 @@ void WriteList(const std::vector<Sprite>& sprites, const std::string& path) {
 }  // namespace
 
 int main(int count, char** arguments) try {
-  if (count < 4 || count % 2 != 0) throw std::runtime_error("usage: pack-atlas OUTPUT (DRAWING.svg RASTER.png)...");
+  const bool isUi = count > 1 && std::string(arguments[1]) == "--ui";
+  if (isUi) {
+    --count;
+    ++arguments;
+  }
+  if (count < 4 || count % 2 != 0) {
+    throw std::runtime_error("usage: pack-atlas [--ui] OUTPUT (DRAWING.svg RASTER.png)...");
+  }
   std::vector<Sprite> sprites;
   for (int index = 2; index < count; index += 2) sprites.push_back(LoadSprite(arguments[index], arguments[index + 1]));
   Picture sheet = Place(sprites);
   for (const Sprite& sprite : sprites) Paste(sprite, sheet);
   const std::string output = arguments[1];
   WriteSheet(sheet, output + ".png");
-  WriteList(sprites, output + ".atlas");
+  WriteList(sprites, isUi, output + ".atlas");
   return 0;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "pack-atlas: %s\n", error.what());

@@ -8,6 +8,7 @@ namespace {
 struct ScreenState {
   glm::ivec2 size{540, 960};
   Rect safeArea{{0, 0}, size};
+  float uiScale = 1;
 };
 
 }  // namespace
@@ -20,8 +21,16 @@ Vec2 Screen::Size() { return Global<ScreenState>().size; }
 
 Rect Screen::SafeArea() { return Global<ScreenState>().safeArea; }
 
-void Screen::SetSize(int width, int height) { Global<ScreenState>() = {{std::max(width, 1), std::max(height, 1)}}; }
+float Screen::UiScale() { return Global<ScreenState>().uiScale; }
+
+void Screen::SetSize(int width, int height) {
+  ScreenState& state = Global<ScreenState>();
+  state.size = {std::max(width, 1), std::max(height, 1)};
+  state.safeArea = {{0, 0}, state.size};
+}
 
 void Screen::SetSafeArea(Rect area) { Global<ScreenState>().safeArea = area; }
+
+void Screen::SetUiScale(float scale) { Global<ScreenState>().uiScale = scale; }
 
 }  // namespace engine

@@ -23,7 +23,10 @@ SpritePtr Sprite::Load(const std::string& path) {
   const auto atlas = slash == std::string::npos ? nullptr : Resources::Load<SpriteAtlas>(path.substr(0, slash));
   if (SpritePtr sprite = atlas ? atlas->GetSprite(name) : nullptr) return sprite;
   TexturePtr picture = Resources::Load<Texture>(path);
-  return picture ? FromTexture(std::move(picture), name) : nullptr;
+  if (!picture) return nullptr;
+  // Whole pictures are boards, maps and posters, which only the UI shows.
+  picture->atUiScale = true;
+  return FromTexture(std::move(picture), name);
 }
 
 SpritePtr Sprite::FromTexture(TexturePtr texture, std::string name) {
@@ -39,6 +42,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& path) {
   if (const auto parsed = document.load_buffer(file->data(), file->size()); !parsed) place.Fail(parsed.description());
 
   const TexturePtr texture = Resources::Require<Texture>(path);
+  texture->atUiScale = std::string_view(document.child("Atlas").attribute("scale").value()) == "ui";
   auto atlas = std::make_shared<SpriteAtlas>();
   for (pugi::xml_node node : document.child("Atlas").children("Sprite")) {
     const auto sprite = std::make_shared<Sprite>(ReadSprite(node, texture, place));

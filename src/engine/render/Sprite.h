@@ -29,7 +29,8 @@ struct Sprite {
 // The sprites of one packed texture.
 class SpriteAtlas {
  public:
-  // For `Resources::Load<SpriteAtlas>`: the files `path`.atlas and `path`.png.
+  // For `Resources::Load<SpriteAtlas>`: the files `path`.atlas and `path`.png. An atlas whose root says
+  // `scale="ui"` holds only sprites that are drawn at the UI's scale (`Texture::atUiScale`).
   static std::shared_ptr<SpriteAtlas> Load(const std::string& path);
 
   // Null when the atlas has no sprite of that name.

@@ -52,6 +52,10 @@ class Texture : public DeviceAsset {
   // Read at each upload, so set these before the texture is first drawn.
   TextureFilter filter = TextureFilter::Linear;
   TextureWrap wrap = TextureWrap::Clamp;
+  // For mipmapped pictures whose texels are pixels of the UI's layout, drawn at that size or smaller, never in
+  // perspective. A screen whose UI scale (`Screen::UiScale`) is a half or less cannot show their finest level, so the
+  // device leaves it out, and takes it again when the screen grows.
+  bool atUiScale = false;
 
  private:
   int width_;

@@ -28,7 +28,13 @@ struct RootCanvases : Tracked {
 
   // By index: a listener to a resize may add or remove a canvas.
   void FitAll() {
-    for (size_t i = 0; i < list.size(); ++i) list[i]->FitToScreen();
+    float largest = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+      list[i]->FitToScreen();
+      if (i < list.size()) largest = std::max(largest, list[i]->ScaleFactor());
+    }
+    // With no canvas, the last one's scale holds: the next is most likely the same.
+    if (largest > 0) Screen::SetUiScale(largest);
   }
 
   std::vector<Canvas*> list;

@@ -6,16 +6,61 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/render/Screen.h"
+
 namespace engine {
 namespace {
 
 // Smaller levels would mix neighbours in an atlas.
 constexpr int LastMipLevel = 2;
 
-void UploadTexels(const Texture& texture) {
+// How many of the finest levels the screen cannot show. One is left out only when the next is exactly half its size,
+// as the device would have made it.
+int LevelsToLeaveOut(const Texture& texture) {
+  if (!texture.atUiScale || texture.filter != TextureFilter::Mipmapped || texture.Format() != TextureFormat::Rgba) {
+    return 0;
+  }
+  // A screen of 540 pixels for a layout of 1080 must count as a half.
+  constexpr float Tolerance = 1e-3f;
+  int levels = 0;
+  while (levels < LastMipLevel && Screen::UiScale() * static_cast<float>(2 << levels) <= 1 + Tolerance &&
+         (texture.Width() >> levels) % 2 == 0 && (texture.Height() >> levels) % 2 == 0) {
+    ++levels;
+  }
+  return levels;
+}
+
+// Four bytes a texel; each one of the result is the mean of a square of four.
+std::vector<uint8_t> Halve(std::span<const uint8_t> texels, int width, int height) {
+  const size_t rowBytes = size_t{4} * width;
+  std::vector<uint8_t> half(texels.size() / 4);
+  uint8_t* to = half.data();
+  for (int y = 0; y + 1 < height; y += 2) {
+    const uint8_t* below = texels.data() + y * rowBytes;
+    const uint8_t* above = below + rowBytes;
+    for (size_t byte = 0; byte + 4 < rowBytes; byte += 8) {
+      for (size_t channel = byte; channel < byte + 4; ++channel) {
+        *to++ =
+            static_cast<uint8_t>((below[channel] + below[channel + 4] + above[channel] + above[channel + 4] + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
+void UploadTexels(const Texture& texture, int levelsLeftOut) {
+  int width = texture.Width();
+  int height = texture.Height();
+  std::span<const uint8_t> texels = texture.Bytes();
+  std::vector<uint8_t> smaller;
+  for (int level = 0; level < levelsLeftOut; ++level) {
+    smaller = Halve(texels, width, height);
+    texels = smaller;
+    width /= 2;
+    height /= 2;
+  }
   const auto upload = [&](GLint stored, GLenum channels, GLenum type) {
-    glTexImage2D(GL_TEXTURE_2D, 0, stored, texture.Width(), texture.Height(), 0, channels, type,
-                 texture.Bytes().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, stored, width, height, 0, channels, type, texels.data());
   };
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   switch (texture.Format()) {
@@ -36,14 +81,15 @@ void UploadTexels(const Texture& texture) {
 }
 
 // Before the texels, which lets the driver allocate only the levels that will be sampled.
-void SetSampling(const Texture& texture) {
+void SetSampling(const Texture& texture, int levelsLeftOut) {
   const TextureFilter filter = texture.Format() == TextureFormat::Floats ? TextureFilter::Nearest : texture.filter;
   const GLint enlarging = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
   const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : enlarging);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, filter == TextureFilter::Mipmapped ? LastMipLevel : 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
+                  filter == TextureFilter::Mipmapped ? LastMipLevel - levelsLeftOut : 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
@@ -87,14 +133,20 @@ std::vector<GlProgram::Uniform> ListUniforms(GLuint program) {
 }  // namespace
 
 void GlTexture::Upload(const Texture& texture) {
+  const int leaveOut = LevelsToLeaveOut(texture);
+  // Levels of the former sizes would otherwise stay beside the new ones.
+  if (leaveOut != levelsLeftOut) name = GlName(GlKind::Texture);
+  levelsLeftOut = leaveOut;
   glBindTexture(GL_TEXTURE_2D, name);
-  SetSampling(texture);
-  UploadTexels(texture);
+  SetSampling(texture, levelsLeftOut);
+  UploadTexels(texture, levelsLeftOut);
   if (texture.filter == TextureFilter::Mipmapped && texture.Format() != TextureFormat::Floats) {
     glGenerateMipmap(GL_TEXTURE_2D);
   }
   texture.Uploaded();
 }
+
+bool GlTexture::Outdated(const Texture& texture) const { return LevelsToLeaveOut(texture) != levelsLeftOut; }
 
 void GlMesh::Upload(const Mesh& mesh) {
   const auto vertexBytes = std::as_bytes(std::span(mesh.Shape().vertices));

@@ -13,8 +13,12 @@ namespace engine {
 
 struct GlTexture {
   GlName name{GlKind::Texture};
+  // The levels left out at the top, each half the size of the one before.
+  int levelsLeftOut = 0;
 
   void Upload(const Texture& texture);
+  // True when the screen has changed so that the copy has more or less detail than it can show.
+  bool Outdated(const Texture& texture) const;
 };
 
 struct GlMesh {
@@ -44,7 +48,7 @@ class GlCache {
  public:
   const Copy& Get(const Asset& asset) {
     Entry& entry = entries_[asset.Identity().get()];
-    if (entry.revision != asset.Revision()) {
+    if (entry.revision != asset.Revision() || IsOutdated(entry.copy, asset)) {
       entry.identity = asset.Identity();
       entry.copy.Upload(asset);
       entry.revision = asset.Revision();
@@ -57,6 +61,11 @@ class GlCache {
   }
 
  private:
+  static bool IsOutdated(const Copy& copy, const Asset& asset) {
+    if constexpr (requires { copy.Outdated(asset); }) return copy.Outdated(asset);
+    return false;
+  }
+
   struct Entry {
     // Also keeps the key's address from being given to another asset.
     std::weak_ptr<const char> identity;

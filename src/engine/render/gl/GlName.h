@@ -11,6 +11,11 @@ class GlName {
  public:
   explicit GlName(GlKind kind);
   GlName(GlName&& other) noexcept : kind_(other.kind_), name_(std::exchange(other.name_, 0)) {}
+  GlName& operator=(GlName&& other) noexcept {
+    std::swap(kind_, other.kind_);
+    std::swap(name_, other.name_);
+    return *this;
+  }
   ~GlName();
 
   operator unsigned() const { return name_; }
