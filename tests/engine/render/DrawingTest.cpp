@@ -136,6 +136,31 @@ TEST_F(DrawingTest, AnAtlasSpriteStandsUpright) {
   EXPECT_EQ(At(0, -2), Green);
 }
 
+TEST_F(DrawingTest, UiPicturesHoldOnlyTheDetailThatTheScreenShowsAndGetItBackWhenItGrows) {
+  // Red and blue columns, one texel wide, which the next level down mixes.
+  Bitmap stripes{4, 4};
+  for (int i = 0; i < 16; ++i) {
+    stripes.bytes.insert(stripes.bytes.end(), {uint8_t(i % 2 ? 0 : 255), 0, uint8_t(i % 2 ? 255 : 0), 255});
+  }
+  for (const std::string name : {"Ui", "World"}) Resources::Provide(name + ".png", stripes.EncodePng());
+  Resources::Provide("Ui.atlas", R"(<Atlas scale="ui"><Sprite name="All" rect="0 0 4 4"/></Atlas>)");
+  Resources::Provide("World.atlas", R"(<Atlas><Sprite name="All" rect="0 0 4 4"/></Atlas>)");
+  Build(R"(<Object position="0 2.5 0"><SpriteRenderer sprite="Ui/All" pixelsPerUnit="1"/></Object>)");
+  Build(R"(<Object position="0 -2.5 0"><SpriteRenderer sprite="World/All" pixelsPerUnit="1"/></Object>)");
+  // The red in the middle of the first column; pixels lie a twentieth of a texel off its centre.
+  const auto expectRed = [&](float ui) {
+    Draw();
+    EXPECT_NEAR(At(-1.5f, 2.5f).r, ui, 0.06f);
+    EXPECT_NEAR(At(-1.5f, -2.5f).r, 1, 0.06f);
+    EXPECT_NEAR(At(-0.5f, -2.5f).r, 0, 0.06f);
+  };
+  expectRed(1);
+  Screen::SetUiScale(0.5f);
+  expectRed(0.5f);
+  Screen::SetUiScale(0.6f);
+  expectRed(1);
+}
+
 TEST_F(DrawingTest, ACrowdPlaysItsOwnBakedFramesInOneCall) {
   Resources::Provide("Jumper.xml", R"(<Model><Bone name="Body"><Box glow="1" color="#f00"/></Bone></Model>)");
   Resources::Provide("Moves.xml", R"(<Clips><Clip name="Low"><Track target="Body" move="0 -3 0"/></Clip>
