@@ -52,7 +52,10 @@ SDL_Window* Open(const WindowOptions& options) {
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // Frames are drawn straight into this buffer.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
   const Vec2 size = OpeningSize(options);
   return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
                           RoundToInt(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -116,7 +119,6 @@ class FrameLoop : public Tracked {
 
   void ShowFrame() {
     engine_.Step();
-    renderer_.Present();
     SDL_GL_SwapWindow(window_);
     if (Time::FrameCount() == 1) {
       Log::Info("The first frame is on the screen");
@@ -138,7 +140,7 @@ class FrameLoop : public Tracked {
   Engine& engine_ = Engine::Current();
   SDL_Window* window_;
   WindowInput input_;
-  FrameRenderer renderer_;
+  FrameRenderer renderer_{Smoothing::IfAffordable, FrameBuffer::Window};
   std::function<void()> afterFirstFrame_;
   Clock::time_point frameDue_ = Clock::now();
 };

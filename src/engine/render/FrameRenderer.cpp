@@ -39,7 +39,10 @@ void Clear(Color color) {
 
 class FrameRenderer::Pipeline {
  public:
-  explicit Pipeline(Smoothing smoothing) : mostSmoothPixels_(MostSmoothPixels(smoothing)) {}
+  Pipeline(Smoothing smoothing, FrameBuffer buffer)
+      : frame(buffer == FrameBuffer::Window ? RenderTarget::Window() : RenderTarget(0)),
+        mostSmoothPixels_(MostSmoothPixels(smoothing)),
+        smooth_(Samples, frame.HasAlpha()) {}
 
   FrameStats Draw() {
     if (!coldShaders_.empty()) WarmUpNextShader();
@@ -61,7 +64,7 @@ class FrameRenderer::Pipeline {
     return stats_;
   }
 
-  RenderTarget frame{0};
+  RenderTarget frame;
 
  private:
   static void Bind(RenderTarget& target) { target.Bind(Screen::Width(), Screen::Height()); }
@@ -120,20 +123,20 @@ class FrameRenderer::Pipeline {
 
   double mostSmoothPixels_;
   std::vector<ShaderPtr> coldShaders_ = Shader::AllShipped();
-  RenderTarget smooth_{Samples};
+  // Copied into `frame`, whose format it must have.
+  RenderTarget smooth_;
   Painter painter_;
   DrawList list_;
   PropertyBlock environment_;
   FrameStats stats_;
 };
 
-FrameRenderer::FrameRenderer(Smoothing smoothing) : pipeline_(std::make_unique<Pipeline>(smoothing)) {}
+FrameRenderer::FrameRenderer(Smoothing smoothing, FrameBuffer buffer)
+    : pipeline_(std::make_unique<Pipeline>(smoothing, buffer)) {}
 
 FrameRenderer::~FrameRenderer() = default;
 
 FrameStats FrameRenderer::Draw() { return pipeline_->Draw(); }
-
-void FrameRenderer::Present() { pipeline_->frame.CopyToWindow(); }
 
 void FrameRenderer::Finish() { glFinish(); }
 
