@@ -1,6 +1,7 @@
 # Rasterises content/art: every folder becomes an atlas, except Pictures, whose files stay single pictures.
-# All of it but these atlases is drawn only by the UI, at its own scale, never in perspective.
-set(WORLD_ATLASES Effects)
+# The GPU always gets these atlases at full detail: the world draws Effects in perspective, and the portraits and
+# quality frames are shown larger than drawn. The rest is drawn only by the UI, at its own size or smaller.
+set(FULL_DETAIL_ATLASES Effects HeroIcon Quality)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(ART_DIR ${CMAKE_SOURCE_DIR}/content/art)
@@ -24,7 +25,7 @@ function(bake_atlas atlas)
     list(APPEND sprites ${ART_DIR}/${drawing} ${png})
   endforeach()
   set(scale --ui)
-  if(atlas IN_LIST WORLD_ATLASES)
+  if(atlas IN_LIST FULL_DETAIL_ATLASES)
     set(scale)
   endif()
   add_custom_command(OUTPUT ${DATA_DIR}/${atlas}.png ${DATA_DIR}/${atlas}.atlas
