@@ -32,8 +32,8 @@ constexpr float DesktopShare = 0.94f;
 
 [[noreturn]] void RefuseWithoutGraphics() {
   throw std::runtime_error(
-      fmt::format("This display offers no OpenGL ES 3.0 ({}). Install or update the graphics driver; on Debian, the "
-                  "packages libgl1-mesa-dri and libegl-mesa0 work on any machine.",
+      fmt::format("This display offers no OpenGL ES 3.0 with a depth and stencil buffer ({}). Install or update the "
+                  "graphics driver; on Debian, the packages libgl1-mesa-dri and libegl-mesa0 work on any machine.",
                   SDL_GetError()));
 }
 
