@@ -63,12 +63,31 @@ std::span<const uint8_t> Texture::Bytes() const {
 std::span<uint8_t> Texture::Edit() {
   Bytes();
   source_ = nullptr;
+  rowsSince_ = 0;
   MarkChanged();
   return bytes_;
 }
 
+std::span<uint8_t> Texture::EditRows(int first, int count) {
+  if (first < 0 || count < 0 || first + count > height_) throw std::out_of_range("Rows outside the texture");
+  const uint32_t since = rowsSince_;
+  Edit();
+  if (since == 0) return bytes_;
+  rowsSince_ = since;
+  changedLow_ = changedLow_ == changedHigh_ ? first : std::min(changedLow_, first);
+  changedHigh_ = std::max(changedHigh_, first + count);
+  return bytes_;
+}
+
+std::optional<std::pair<int, int>> Texture::RowsChangedSince(uint32_t revision) const {
+  if (rowsSince_ == 0 || revision != rowsSince_) return std::nullopt;
+  return std::pair(changedLow_, changedHigh_ - changedLow_);
+}
+
 void Texture::Uploaded() const {
   if (source_) std::vector<uint8_t>().swap(bytes_);
+  rowsSince_ = Revision();
+  changedLow_ = changedHigh_ = 0;
 }
 
 void Texture::SetPixel(int x, int y, Color color) {

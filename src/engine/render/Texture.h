@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,12 +40,17 @@ class Texture : public DeviceAsset {
   std::span<const uint8_t> Bytes() const;
   // The same for writing. Call it anew for each change: it is what has the texture uploaded again.
   std::span<uint8_t> Edit();
+  // The same, for a change that stays within `count` rows from `first`. A device whose copy is of the texture as it
+  // was before such changes alone copies only the rows they touched.
+  std::span<uint8_t> EditRows(int first, int count);
+  // The first row and the count of rows that changed since the device's copy of `revision`, when nothing else did.
+  std::optional<std::pair<int, int>> RowsChangedSince(uint32_t revision) const;
   // Where the texels can be had again. A texture with a source, such as one read from a file, lets go of its texels
   // once a device holds its own copy, and asks the source should another device need them. One without keeps them for
   // its next change, and `Edit` ends the source.
   using Source = std::function<std::vector<uint8_t>()>;
   void SetSource(Source source) { source_ = std::move(source); }
-  // Called by a device once it holds its own copy.
+  // Called by a device once it holds its own copy of this revision.
   void Uploaded() const;
   // For the Rgba format; `y` counts from the bottom.
   void SetPixel(int x, int y, Color color);
@@ -64,6 +70,10 @@ class Texture : public DeviceAsset {
   Source source_;
   // With a source, only a cache of what it gives.
   mutable std::vector<uint8_t> bytes_;
+  // Rows [low, high) are all that changed since this revision; 0 when a whole change came after the last upload.
+  mutable uint32_t rowsSince_ = 0;
+  mutable int changedLow_ = 0;
+  mutable int changedHigh_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -127,13 +127,14 @@ Rect Text::CaretAt(int character) const {
   return {LineOrigin(*line) + Vec2(x, (Font::Ascent - Font::LineHeight) * size), {0, Font::LineHeight * size}};
 }
 
-const Texture* Text::MainTexture() const { return page_ ? &page_->Picture() : nullptr; }
+const Texture* Text::MainTexture() const { return picture_.get(); }
 
 const Material* Text::DrawingMaterial() const { return Global<GlyphMaterial>().material.get(); }
 
 void Text::BuildMesh(WidgetMesh& mesh) {
   if (Styled().empty()) return;
   page_ = GlyphPage::For(GetFont(), Styled());
+  picture_ = page_->Picture();
   // All outlines lie under all letters, so that none cuts into its neighbour.
   if (outline_ > 0) AddGlyphs(mesh, true);
   AddGlyphs(mesh, false);

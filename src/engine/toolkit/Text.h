@@ -92,6 +92,8 @@ class Text : public Graphic {
   mutable Vec2 layoutBox_{0, 0};
   std::shared_ptr<Font> font_;
   std::shared_ptr<GlyphPage> page_;
+  // The page's picture when the mesh was built, which its coordinates are in.
+  std::shared_ptr<const Texture> picture_;
 };
 
 }  // namespace engine

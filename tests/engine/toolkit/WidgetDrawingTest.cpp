@@ -5,6 +5,8 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/text/Encoding.h"
 #include "engine/toolkit/InputField.h"
 #include "engine/toolkit/ScreenSurvey.h"
 
@@ -75,8 +77,8 @@ or try again. 守住&lt;color=#678eff>路障&lt;/color>，击退所有僵尸，�
 class WidgetDrawingTest : public WidgetTest {
  protected:
   FrameStats Draw() {
-    const FrameStats stats = renderer.Draw();
-    frame = renderer.ReadBack();
+    const FrameStats stats = renderer->Draw();
+    frame = renderer->ReadBack();
     return stats;
   }
 
@@ -84,7 +86,7 @@ class WidgetDrawingTest : public WidgetTest {
   Color At(int x, int y) const { return frame.At(270 + x / 2, 480 - y / 2); }
 
   OffscreenContext context;
-  FrameRenderer renderer;
+  std::optional<FrameRenderer> renderer{std::in_place};
   Bitmap frame;
 };
 
@@ -116,6 +118,49 @@ TEST_F(WidgetDrawingTest, TheGalleryFitsAndTakesFewDrawCalls) {
     EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
     std::ofstream(fmt::format("{}barricade-widgets-{}.png", testing::TempDir(), width)) << frame.EncodePng();
   }
+}
+
+// More glyphs than the first height of a page holds, so it grows while earlier texts are on show, and each frame
+// copies only the rows that the new glyphs took.
+TEST_F(WidgetDrawingTest, TextLooksTheSameWhetherItsGlyphsCameAtOnceOrBitByBit) {
+  constexpr int Lines = 5;
+  constexpr int PerLine = 40;
+  const std::string early =
+      R"(<Object at="0 700" size="1000 120"> <Text style="Title" text="Hold the line"/> </Object>)";
+  const auto line = [](int index) {
+    std::u16string characters;
+    for (int i = index * PerLine; i < (index + 1) * PerLine; ++i)
+      characters.push_back(static_cast<char16_t>(u'一' + i));
+    return fmt::format(R"(<Object at="0 {}" size="1040 100"> <Text size="30" text="{}"/> </Object>)", 500 - index * 80,
+                       ToUtf8(characters));
+  };
+  const auto drawRebuilt = [&] {
+    for (const Ref<Text>& text : World::Current().FindAll<Text>()) text->FontTextureChanged();
+    Draw();
+    return frame;
+  };
+
+  Show(early);
+  Draw();
+  const Bitmap alone = frame;
+  for (int i = 0; i < Lines; ++i) {
+    Show(line(i));
+    Draw();
+  }
+  const Bitmap bitByBit = frame;
+  // Texts built before the page grew still show its old picture, and look the same in the new one.
+  EXPECT_TRUE(drawRebuilt().bytes == bitByBit.bytes);
+  const size_t earlyBytes = 4 * 540 * 150;
+  EXPECT_TRUE(std::equal(alone.bytes.begin(), alone.bytes.begin() + earlyBytes, frame.bytes.begin()));
+
+  renderer.reset();
+  Restart();
+  Stage();
+  renderer.emplace();
+  std::string all = early;
+  for (int i = 0; i < Lines; ++i) all += line(i);
+  Show(all);
+  EXPECT_TRUE(drawRebuilt().bytes == bitByBit.bytes);
 }
 
 }  // namespace

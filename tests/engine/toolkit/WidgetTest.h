@@ -51,8 +51,16 @@ class WidgetTest : public EngineTest {
     for (int frame = 1; frame <= Frames; ++frame) MoveTo(from + way * (static_cast<float>(frame) / Frames));
   }
 
-  Ref<SceneObject> eye = Build("<Object position='0 0 -10'><Camera orthographic='true'/></Object>");
-  Ref<SceneObject> canvas = Build("<Object layer='UI'><Canvas/></Object>");
+  // The camera and the canvas, built again after a restart.
+  void Stage() {
+    eye = Build("<Object position='0 0 -10'><Camera orthographic='true'/></Object>");
+    canvas = Build("<Object layer='UI'><Canvas/></Object>");
+  }
+
+  WidgetTest() { Stage(); }
+
+  Ref<SceneObject> eye;
+  Ref<SceneObject> canvas;
 };
 
 }  // namespace engine

@@ -48,6 +48,24 @@ std::vector<uint8_t> Halve(std::span<const uint8_t> texels, int width, int heigh
   return half;
 }
 
+struct TexelLayout {
+  GLint stored;
+  GLenum channels;
+  GLenum type;
+};
+
+TexelLayout LayoutOf(TextureFormat format) {
+  switch (format) {
+    case TextureFormat::Rgba:
+      return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
+    case TextureFormat::Floats:
+      return {GL_RGBA32F, GL_RGBA, GL_FLOAT};
+    case TextureFormat::Alpha:
+      return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
+  }
+  throw std::logic_error("A texture has no known format");
+}
+
 void UploadTexels(const Texture& texture, int levelsLeftOut) {
   int width = texture.Width();
   int height = texture.Height();
@@ -59,25 +77,24 @@ void UploadTexels(const Texture& texture, int levelsLeftOut) {
     width /= 2;
     height /= 2;
   }
-  const auto upload = [&](GLint stored, GLenum channels, GLenum type) {
-    glTexImage2D(GL_TEXTURE_2D, 0, stored, width, height, 0, channels, type, texels.data());
-  };
+  const TexelLayout layout = LayoutOf(texture.Format());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  switch (texture.Format()) {
-    case TextureFormat::Rgba:
-      upload(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
-      break;
-    case TextureFormat::Floats:
-      upload(GL_RGBA32F, GL_RGBA, GL_FLOAT);
-      break;
-    case TextureFormat::Alpha:
-      upload(GL_R8, GL_RED, GL_UNSIGNED_BYTE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-      for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
-        glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
-      }
-      break;
+  glTexImage2D(GL_TEXTURE_2D, 0, layout.stored, width, height, 0, layout.channels, layout.type, texels.data());
+  if (texture.Format() == TextureFormat::Alpha) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    }
   }
+}
+
+void UploadRows(const Texture& texture, int first, int count) {
+  if (count == 0) return;
+  const TexelLayout layout = LayoutOf(texture.Format());
+  const size_t rowBytes = texture.Bytes().size() / static_cast<size_t>(texture.Height());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count, layout.channels, layout.type,
+                  texture.Bytes().subspan(rowBytes * static_cast<size_t>(first)).data());
 }
 
 // Before the texels, which lets the driver allocate only the levels that will be sampled.
@@ -135,11 +152,21 @@ std::vector<GlProgram::Uniform> ListUniforms(GLuint program) {
 void GlTexture::Upload(const Texture& texture) {
   const int leaveOut = LevelsToLeaveOut(texture);
   // Levels of the former sizes would otherwise stay beside the new ones.
-  if (leaveOut != levelsLeftOut) name = GlName(GlKind::Texture);
+  if (leaveOut != levelsLeftOut) {
+    name = GlName(GlKind::Texture);
+    revision = 0;
+  }
   levelsLeftOut = leaveOut;
   glBindTexture(GL_TEXTURE_2D, name);
-  SetSampling(texture, levelsLeftOut);
-  UploadTexels(texture, levelsLeftOut);
+  // Rows are copied alone only into a copy at full size.
+  const std::optional<std::pair<int, int>> rows = texture.RowsChangedSince(revision);
+  if (rows && levelsLeftOut == 0) {
+    UploadRows(texture, rows->first, rows->second);
+  } else {
+    SetSampling(texture, levelsLeftOut);
+    UploadTexels(texture, levelsLeftOut);
+  }
+  revision = texture.Revision();
   if (texture.filter == TextureFilter::Mipmapped && texture.Format() != TextureFormat::Floats) {
     glGenerateMipmap(GL_TEXTURE_2D);
   }

@@ -15,6 +15,7 @@ struct GlTexture {
   GlName name{GlKind::Texture};
   // The levels left out at the top, each half the size of the one before.
   int levelsLeftOut = 0;
+  uint32_t revision = 0;  // of the texture, which this copy holds
 
   void Upload(const Texture& texture);
   // True when the screen has changed so that the copy has more or less detail than it can show.

@@ -6,11 +6,13 @@ namespace engine {
 
 std::shared_ptr<GlyphPage> GlyphPage::For(Font& font, const StyledText& text) {
   std::shared_ptr<GlyphPage>& current = font.page_;
+  bool replaced = false;
   if (!current || !current->AddAll(font, text)) {
-    const bool replaced = std::exchange(current, std::make_shared<GlyphPage>()) != nullptr;
+    replaced = std::exchange(current, std::make_shared<GlyphPage>()) != nullptr;
     current->AddAll(font, text);
-    if (replaced) Font::OnTextureRebuilt().Raise(font);
   }
+  // Texts built before a change of picture still show the old one, with their old coordinates.
+  if (std::exchange(current->grown_, false) || replaced) Font::OnTextureRebuilt().Raise(font);
   return current;
 }
 
@@ -29,9 +31,11 @@ bool GlyphPage::Add(Font& font, char32_t code) {
     cursor_ = {0, cursor_.y + rowHeight_};
     rowHeight_ = 0;
   }
-  if (cursor_.y + field.height > Side) return false;
+  while (cursor_.y + field.height > texture_->Height()) {
+    if (!Grow()) return false;
+  }
 
-  const std::span<uint8_t> texels = texture_.Edit();
+  const std::span<uint8_t> texels = texture_->EditRows(cursor_.y, field.height);
   for (ptrdiff_t row = 0; row < field.height; ++row) {
     const ptrdiff_t y = cursor_.y + field.height - 1 - row;
     std::copy_n(field.distances.begin() + row * field.width, field.width, texels.begin() + y * Side + cursor_.x);
@@ -39,9 +43,24 @@ bool GlyphPage::Add(Font& font, char32_t code) {
   const Vec2 size(field.width, field.height);
   const Vec2 bottomLeft = field.topLeft - Vec2(0, size.y);
   const Vec2 em(GlyphField::PixelsPerEm);
-  glyphs_[code] = {{bottomLeft / em, size / em}, {Vec2(cursor_) / texture_.Size(), size / texture_.Size()}};
+  glyphs_[code] = {{bottomLeft / em, size / em}, {Vec2(cursor_) / texture_->Size(), size / texture_->Size()}};
   cursor_.x += field.width;
   rowHeight_ = std::max(rowHeight_, field.height);
+  return true;
+}
+
+bool GlyphPage::Grow() {
+  const int height = texture_->Height();
+  if (height >= Side) return false;
+  auto taller = std::make_shared<Texture>(Side, height * 2, TextureFormat::Alpha);
+  // Rows count from the bottom, so every glyph keeps its texels and only its share of the height halves.
+  std::ranges::copy(texture_->Bytes(), taller->Edit().begin());
+  for (auto& [code, glyph] : glyphs_) {
+    glyph.uv.min.y *= 0.5f;
+    glyph.uv.size.y *= 0.5f;
+  }
+  texture_ = std::move(taller);
+  grown_ = true;
   return true;
 }
 
