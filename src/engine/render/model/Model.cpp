@@ -30,7 +30,13 @@ Mat4 Placement::Matrix() const {
   return glm::scale(glm::translate(Mat4(1), position) * glm::mat4_cast(rotation), scale);
 }
 
-Model::Model(const Element& element) { ReadChildren(element, 0, Mat4(1)); }
+Model::Model(const Element& element) {
+  ReadChildren(element, 0, Mat4(1));
+  // A model is read once and kept for as long as the game runs, so the room that its reading left over is given back.
+  Geometry& geometry = skinned_->Edit();
+  geometry.vertices.shrink_to_fit();
+  geometry.triangles.shrink_to_fit();
+}
 
 ModelPtr Model::Load(const std::string& path) {
   const std::shared_ptr<Markup> markup = Markup::Load(path);
