@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <cstring>
 #include <memory>
 
 namespace engine {
@@ -27,11 +28,16 @@ std::string Bitmap::EncodePng() const {
   return file;
 }
 
+// Whole rows at a time: swapped byte by byte, the large atlases took a noticeable share of the start.
 void Bitmap::FlipRows() {
   const size_t rowBytes = size_t{4} * width;
+  std::vector<uint8_t> spare(rowBytes);
   for (int y = 0; y < height / 2; ++y) {
-    uint8_t* row = &bytes[y * rowBytes];
-    std::swap_ranges(row, row + rowBytes, &bytes[(height - 1 - y) * rowBytes]);
+    uint8_t* const low = &bytes[y * rowBytes];
+    uint8_t* const high = &bytes[(height - 1 - y) * rowBytes];
+    std::memcpy(spare.data(), low, rowBytes);
+    std::memcpy(low, high, rowBytes);
+    std::memcpy(high, spare.data(), rowBytes);
   }
 }
 
