@@ -45,7 +45,9 @@ class FrameRenderer::Pipeline {
         smooth_(Samples, frame.HasAlpha()) {}
 
   FrameStats Draw() {
-    if (!coldShaders_.empty()) WarmUpNextShader();
+    // Not in the first frame: the first warm-up is also the first texture with smaller levels, and a software renderer
+    // takes about as long to get ready to make them as the rest of the start.
+    if (!coldShaders_.empty() && std::exchange(hasDrawn_, true)) WarmUpNextShader();
     stats_ = {};
     environment_.SetVector("_Time",
                            {std::fmod(Time::Now(), ClockPeriod), std::fmod(Time::RealNow(), ClockPeriod), 0, 0});
@@ -122,6 +124,7 @@ class FrameRenderer::Pipeline {
   }
 
   double mostSmoothPixels_;
+  bool hasDrawn_ = false;
   std::vector<ShaderPtr> coldShaders_ = Shader::AllShipped();
   // Copied into `frame`, whose format it must have.
   RenderTarget smooth_;
