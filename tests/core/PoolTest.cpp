@@ -85,6 +85,35 @@ TEST_F(Pools, IdleCopiesBeyondTheRecentNeedAreDestroyed) {
   EXPECT_FALSE(once);
 }
 
+TEST_F(Pools, AtItsBudgetATemplateReusesTheCopyOutLongest) {
+  Resources::Provide("Spark.xml", R"(<Object><PoolBudget most="2"/><Reusable/></Object>)");
+  const Ref<SceneObject> spark = RequireTemplate("Spark");
+  const Ref<SceneObject> a = pool->Spawn(spark), b = pool->Spawn(spark);
+  EXPECT_EQ(pool->Spawn(spark, {1, 2, 3}), a);
+  EXPECT_EQ(a->Get<Reusable>()->story, "out in out ");
+  EXPECT_EQ(a->Position(), Vec3(1, 2, 3));
+  EXPECT_TRUE(b->IsActive());
+  // Out longest, not lowest id: b went out before a's second time.
+  EXPECT_EQ(pool->Spawn(spark), b);
+  EXPECT_EQ(pool->Spawn(spark), a);
+  pool->Despawn(b);
+  EXPECT_EQ(pool->Spawn(spark), b);
+  EXPECT_TRUE(a->IsActive() && b->IsActive());
+
+  // A copy destroyed while out gives up its place.
+  a->Destroy();
+  Step();
+  const Ref<SceneObject> c = pool->Spawn(spark);
+  ExpectError("destroyed while it was out");
+  EXPECT_NE(c, b);
+  EXPECT_TRUE(b->IsActive() && c->IsActive());
+
+  // Without a budget there is no limit.
+  std::vector<Ref<SceneObject>> shells;
+  for (int i = 0; i < 3; ++i) shells.push_back(pool->Spawn(prefab));
+  EXPECT_TRUE(std::ranges::all_of(shells, [](const Ref<SceneObject>& shell) { return shell->IsActive(); }));
+}
+
 using Singletons = EngineTest;
 
 TEST_F(Singletons, TheLastOneCreatedIsTheInstance) {

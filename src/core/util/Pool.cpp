@@ -14,6 +14,7 @@ Ref<SceneObject> PoolObjList::Spawn(const SceneObject& prefab, Vec3 pos, Quat ro
       parked->SetPosition(pos);
       parked->SetRotation(rot);
       Spawned[parked->Id()] = parked;
+      outOrder.push_back(parked->Id());
       mostOut = std::max(mostOut, Spawned.size());
       return parked;
     }
@@ -21,12 +22,15 @@ Ref<SceneObject> PoolObjList::Spawn(const SceneObject& prefab, Vec3 pos, Quat ro
   }
   Ref<SceneObject> copy = prefab.Clone(pos, rot);
   Spawned[copy->Id()] = copy;
+  outOrder.push_back(copy->Id());
   mostOut = std::max(mostOut, Spawned.size());
   return copy;
 }
 
 void PoolObjList::Despawn(SceneObject& ins) {
   Spawned.erase(ins.Id());
+  // Copies mostly come back in the order they went out, so this search is short.
+  outOrder.erase(std::ranges::find(outOrder, ins.Id()));
   Despawned[ins.Id()] = ins;
   ins.SetActive(false);
 }
@@ -46,7 +50,10 @@ void PoolObjList::Clean(bool destroy) {
       if (destroy && copy) copy->Destroy();
     }
   }
+  outOrder.clear();
 }
+
+void PoolBudget::Describe(Type<PoolBudget>& type) { type.Field("most", &PoolBudget::most); }
 
 void Pool::Describe(Type<Pool>& type) {
   type.Field("_asParentWhenSpawn", &Pool::_asParentWhenSpawn)
@@ -55,8 +62,12 @@ void Pool::Describe(Type<Pool>& type) {
 }
 
 Ref<SceneObject> Pool::Spawn(Ref<SceneObject> prefab, Vec3 pos, Quat rot) {
-  const std::shared_ptr<PoolObjList> list =
-      _prefabToList.try_emplace(prefab->Id(), std::make_shared<PoolObjList>()).first->second;
+  const auto [found, added] = _prefabToList.try_emplace(prefab->Id(), std::make_shared<PoolObjList>());
+  const std::shared_ptr<PoolObjList> list = found->second;
+  if (const Ref<PoolBudget> budget = added ? prefab->Get<PoolBudget>() : nullptr) {
+    list->budget = static_cast<size_t>(std::max(budget->most, 0));
+  }
+  MakeRoom(*list);
   Ref<SceneObject> ins = list->Spawn(*prefab, pos, rot);
   _insToList[ins->Id()] = list;
   if (_asParentWhenSpawn) ins->SetParent(Object());
@@ -71,12 +82,33 @@ void Pool::Despawn(Ref<SceneObject> ins) {
     Log::Error("{} (SceneObject) 没有找到回收实例对应的列表,将会直接销毁该物体{}", ins->name, ins->Id());
     return ins->Destroy();
   }
-  SceneObject& parked = *ins;
-  std::shared_ptr(_insToList.at(parked.Id()))->Despawn(parked);
-  if (const Ref<IPoolObject> hooks = _sendPoolMsg ? parked.Get<IPoolObject>() : nullptr) hooks->OnPoolDespawn();
-  _insToList.erase(parked.Id());
-  if (_asParentAfterDespawn && ins) parked.SetParent(Object());
+  Park(*ins);
   TrimWhenDue();
+}
+
+void Pool::Park(SceneObject& ins) {
+  std::shared_ptr(_insToList.at(ins.Id()))->Despawn(ins);
+  if (const Ref<IPoolObject> hooks = _sendPoolMsg ? ins.Get<IPoolObject>() : nullptr) hooks->OnPoolDespawn();
+  _insToList.erase(ins.Id());
+  // A hook may have destroyed it.
+  if (_asParentAfterDespawn && !ins.IsDoomed()) ins.SetParent(Object());
+}
+
+// No trim here: it would destroy the copy that this spawn is about to reuse.
+void Pool::MakeRoom(PoolObjList& list) {
+  while (list.AtBudget()) {
+    const int oldest = list.outOrder.front();
+    const Ref<SceneObject> copy = list.Spawned.at(oldest);
+    if (copy && !copy->IsDoomed()) {
+      Park(*copy);
+      continue;
+    }
+    // Destroyed by someone else while out: it holds no place.
+    Log::Error("A copy of a pooled template was destroyed while it was out, not despawned");
+    list.Spawned.erase(oldest);
+    list.outOrder.pop_front();
+    _insToList.erase(oldest);
+  }
 }
 
 void Pool::DespawnAll(Ref<SceneObject> prefab) {
@@ -99,5 +131,6 @@ void Pool::Clean(bool destroy) {
 }
 
 REGISTER_COMPONENT(Pool);
+REGISTER_COMPONENT(PoolBudget);
 
 }  // namespace barricade

@@ -1,6 +1,7 @@
 // Keeps copies of templates for reuse, so that a battle need not build and destroy objects all the time.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -16,6 +17,16 @@ class IPoolObject {
   virtual void OnPoolDespawn() = 0;
 };
 
+// On a template, the most copies of it that may be out of a pool at once. It suits an effect whose copies live a
+// fixed short time and may be many: a burst then costs no more objects than this, and the copy that is taken back to
+// make room is the one nearest its end.
+class PoolBudget : public Component {
+ public:
+  static void Describe(Type<PoolBudget>& type);
+
+  int most = 0;
+};
+
 // The copies of one template, each set by object id so that reuse has the same order in every run.
 struct PoolObjList {
   Ref<SceneObject> Spawn(const SceneObject& prefab, Vec3 pos, Quat rot);
@@ -23,10 +34,15 @@ struct PoolObjList {
   // Destroys the parked copies beyond the most that were out at once in this period, then begins the next.
   void Trim();
   void Clean(bool destroy);
+  bool AtBudget() const { return budget > 0 && Spawned.size() >= budget; }
 
   std::map<int, Ref<SceneObject>> Spawned;
   std::map<int, Ref<SceneObject>> Despawned;
+  // The ids of the copies out, the longest out first.
+  std::deque<int> outOrder;
   size_t mostOut = 0;
+  // No limit when 0.
+  size_t budget = 0;
 };
 
 // Parked copies are kept only while the game has recently needed that many at once, so that a burst or a template
@@ -39,6 +55,7 @@ class Pool : public Component {
   static void Describe(Type<Pool>& type);
 
   // An active copy at that place in the world. A reused one keeps its scale, its children and its components' state.
+  // When the template's budget is out, the copy out longest is taken back first, as if it had been despawned.
   Ref<SceneObject> Spawn(Ref<SceneObject> prefab, Vec3 pos = Vec3(0), Quat rot = NoRotation);
   // Parks the copy. An object that is not out of this pool is an error, and is destroyed.
   void Despawn(Ref<SceneObject> ins);
@@ -54,6 +71,8 @@ class Pool : public Component {
   bool _sendPoolMsg = false;
 
  private:
+  void Park(SceneObject& ins);
+  void MakeRoom(PoolObjList& list);
   void TrimWhenDue();
 
   // Both by object id.
