@@ -1,3 +1,4 @@
+#include "battle/stage/PoolManager.h"
 #include "drive/Hands.h"
 #include "engine/render/Camera.h"
 #include "model/economy/CommonService.h"
@@ -60,6 +61,22 @@ TEST_F(HudTest, NothingInFlightIsLostOrPaidTwice) {
   const int before = Diamonds();
   CurrentDiamond::AddDiamondByTween(7);
   EXPECT_EQ(Diamonds(), before + 7) << "with no counter";
+}
+
+// A reused coin that still flew its first flight would be returned twice, which is an error.
+TEST_F(HudTest, ACrowdOfDeathsSendsNoMoreCoinsAtOnceThanTheirBudgetAndPaysThemAll) {
+  const auto flying = [] {
+    return std::ranges::count_if(PoolManager::Ins()->Object().Children(), [](SceneObject* piece) {
+      return piece->TemplatePath() == "Hud/DroppedCoin" && PoolManager::Ins()->IsSpawned(piece);
+    });
+  };
+  const BigInt before = Common().Coin;
+  constexpr int Deaths = 50;
+  for (int death = 0; death < Deaths; ++death) CurrentCoin::AddCoinByTween(fortune);
+  Do("wait 0.2");
+  EXPECT_EQ(flying(), 64);
+  Do("wait 1.5");
+  EXPECT_EQ((Common().Coin - before) / fortune, Deaths);
 }
 
 TEST_F(HudTest, QuittingKeepsCoinsThatWereInFlight) {

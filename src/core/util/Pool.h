@@ -19,7 +19,8 @@ class IPoolObject {
 
 // On a template, the most copies of it that may be out of a pool at once. It suits an effect whose copies live a
 // fixed short time and may be many: a burst then costs no more objects than this, and the copy that is taken back to
-// make room is the one nearest its end.
+// make room is the one nearest its end. Whatever drives a copy must end when the copy is parked, as its own updates
+// and routines do; a routine owned elsewhere would go on moving, or returning, the copy in its next use.
 class PoolBudget : public Component {
  public:
   static void Describe(Type<PoolBudget>& type);

@@ -1,11 +1,11 @@
 #include "shell/mainboard/FlyInCounter.h"
 
 #include "battle/stage/PoolManager.h"
-#include "core/util/Timer.h"
 #include "engine/reflect/Type.h"
 #include "engine/tween/Tween.h"
 #include "model/services/BeforeSave.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/mainboard/FlyingPiece.h"
 
 namespace barricade {
 
@@ -45,8 +45,7 @@ void FlyInCounter::Burst(const Shower& shower) {
   // The pool goes with the battle scene.
   if (!PoolManager::Ins()) return;
   for (int left = Random::Range(shower.fewest, shower.most + 1); left > 0; --left) {
-    SceneObject& piece = PoolManager::Take(shower.piece, shower.start);
-    Timer::StartCoroutineByThis(Utils::MoveToTarget(piece, shower.target->Position(), FlightSpeed));
+    PoolManager::Take(shower.piece, shower.start).Get<FlyingPiece>()->FlyTo(shower.target->Position(), FlightSpeed);
   }
 }
 
