@@ -30,7 +30,7 @@ Ref<SceneObject> PoolObjList::Spawn(const SceneObject& prefab, Vec3 pos, Quat ro
 void PoolObjList::Despawn(SceneObject& ins) {
   Spawned.erase(ins.Id());
   // Copies mostly come back in the order they went out, so this search is short.
-  outOrder.erase(std::ranges::find(outOrder, ins.Id()));
+  if (const auto out = std::ranges::find(outOrder, ins.Id()); out != outOrder.end()) outOrder.erase(out);
   Despawned[ins.Id()] = ins;
   ins.SetActive(false);
 }
