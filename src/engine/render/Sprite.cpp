@@ -24,8 +24,9 @@ SpritePtr Sprite::Load(const std::string& path) {
   if (SpritePtr sprite = atlas ? atlas->GetSprite(name) : nullptr) return sprite;
   TexturePtr picture = Resources::Load<Texture>(path);
   if (!picture) return nullptr;
-  // Whole pictures are boards, maps and posters, which only the UI shows.
+  // Whole pictures are boards, maps and posters, which only the UI shows, most of them now and then.
   picture->atUiScale = true;
+  picture->releasedWhenUnseen = true;
   return FromTexture(std::move(picture), name);
 }
 

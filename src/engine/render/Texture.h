@@ -62,6 +62,9 @@ class Texture : public DeviceAsset {
   // perspective. A screen whose UI scale (`Screen::UiScale`) is a half or less cannot show their finest level, so the
   // device leaves it out, and takes it again when the screen grows.
   bool atUiScale = false;
+  // For pictures that are shown for a while and then long not at all: a device lets go of its copy once the texture
+  // has gone undrawn for a couple of seconds, and copies it again, from the source, when it is next drawn.
+  bool releasedWhenUnseen = false;
 
  private:
   int width_;

@@ -43,10 +43,13 @@ struct GlProgram {
   void Upload(const Shader& shader);
 };
 
-// Makes a copy when it is first asked for, and renews it when the asset has changed.
+// Makes a copy when it is first asked for, and renews it when the asset has changed. The copy of an asset that is
+// `releasedWhenUnseen` goes once it has not been asked for in `UnseenFrames` frames, and comes again when it is.
 template <class Asset, class Copy>
 class GlCache {
  public:
+  static constexpr int UnseenFrames = 120;
+
   const Copy& Get(const Asset& asset) {
     Entry& entry = entries_[asset.Identity().get()];
     if (entry.revision != asset.Revision() || IsOutdated(entry.copy, asset)) {
@@ -54,11 +57,18 @@ class GlCache {
       entry.copy.Upload(asset);
       entry.revision = asset.Revision();
     }
+    if constexpr (requires { asset.releasedWhenUnseen; }) entry.releasedWhenUnseen = asset.releasedWhenUnseen;
+    entry.lastFrame = frame_;
     return entry.copy;
   }
 
+  // Call it once a frame, after drawing.
   void DropOrphans() {
-    std::erase_if(entries_, [](const auto& pair) { return pair.second.identity.expired(); });
+    std::erase_if(entries_, [&](const auto& pair) {
+      const Entry& entry = pair.second;
+      return entry.identity.expired() || (entry.releasedWhenUnseen && frame_ - entry.lastFrame >= UnseenFrames);
+    });
+    ++frame_;
   }
 
  private:
@@ -72,9 +82,12 @@ class GlCache {
     std::weak_ptr<const char> identity;
     uint32_t revision = 0;
     Copy copy;
+    bool releasedWhenUnseen = false;
+    uint64_t lastFrame = 0;
   };
 
   std::unordered_map<const char*, Entry> entries_;
+  uint64_t frame_ = 0;
 };
 
 }  // namespace engine
