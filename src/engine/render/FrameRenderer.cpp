@@ -91,6 +91,8 @@ class FrameRenderer::Pipeline {
       Bind(*target);
       painter_.Paint(list_, environment_, stats_);
     }
+    // The compiler's own tables are megabytes that nothing needs once every shader is made.
+    if (coldShaders_.empty()) glReleaseShaderCompiler();
   }
 
   void DrawBackground(const Camera* camera) {
