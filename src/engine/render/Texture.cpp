@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 size_t BytesPerTexel(TextureFormat format) {
-  return format == TextureFormat::Alpha ? 1 : format == TextureFormat::Rgba ? 4 : sizeof(Vec4);
+  return format == TextureFormat::Alpha ? 1 : format == TextureFormat::Rgba ? 4 : 4 * sizeof(uint16_t);
 }
 
 std::optional<Bitmap> ReadPicture(const std::string& path) {

@@ -16,7 +16,7 @@ namespace engine {
 enum class TextureFormat {
   Rgba,    // four bytes a texel, straight alpha
   Alpha,   // one byte a texel, which shaders see as the alpha of white
-  Floats,  // four floats a texel, never filtered
+  Shorts,  // four unsigned 16-bit integers a texel, which shaders read as integers, never filtered
 };
 
 enum class TextureFilter { Nearest, Linear, Mipmapped };

@@ -39,6 +39,13 @@ class DrawingTest : public EngineTest {
 
   Color At(float x, float y) const { return frame.At(RoundToInt(50 + x * 10), RoundToInt(50 - y * 10)); }
 
+  // By more than rounding.
+  int BytesChangedSince(const Bitmap& before) const {
+    int changed = 0;
+    for (size_t i = 0; i < frame.bytes.size(); ++i) changed += std::abs(frame.bytes[i] - before.bytes[i]) > 2;
+    return changed;
+  }
+
   Ref<SceneObject> AddBox(std::string_view position, std::string_view color, Ref<SceneObject> parent = nullptr) {
     return Build(
         fmt::format(R"(<Object position="{}"><MeshRenderer model="Box" color="{}"/></Object>)", position, color),
@@ -184,6 +191,20 @@ TEST_F(DrawingTest, ACrowdPlaysItsOwnBakedFramesInOneCall) {
   EXPECT_EQ(At(2, 2), Red);
 }
 
+TEST_F(DrawingTest, BakedFramesAreLitAsTheFigureDrawnFromItsBones) {
+  Resources::Provide("Ball.xml", R"(<Model><Bone name="Body" at="0.5 0 0" turn="0 0 15"><Sphere size="6" color="#fc8"/>
+      <Cone at="2 3 0" size="2" color="#8cf"/></Bone></Model>)");
+  Resources::Provide("Still.xml", R"(<Clips><Clip name="Still"><Track target="Body" turn="0 0 0"/></Clip></Clips>)");
+  const Ref<SceneObject> whole = Build(R"(<Object rotation="20 30 0"><SkinnedMeshRenderer model="Ball"/></Object>)");
+  Draw();
+  const Bitmap drawn = frame;
+  whole->SetActive(false);
+  Build(R"(<Object rotation="20 30 0"><BakedMeshRenderer model="Ball" clips="Still"/></Object>)");
+  Draw();
+  EXPECT_LT(BytesChangedSince(drawn), 20);
+  EXPECT_NE(At(0, 0), Color::Hex(0));
+}
+
 TEST_F(DrawingTest, CombinedPartsStillFollowTheirOwnBones) {
   const Ref<SceneObject> figure = Build(R"(<Object><Repeat each="#f00, #0f0" as="color"><Object><SkinnedMeshRenderer>
       <model><Bone name="Limb"><Box glow="1" color="$color"/></Bone></model></SkinnedMeshRenderer></Object></Repeat></Object>)");
@@ -204,9 +225,7 @@ TEST_F(DrawingTest, AStaticBatchLooksTheSameMirrorsIncluded) {
   const Bitmap before = frame;
   CombineStaticMeshes(*scenery);
   EXPECT_EQ(Draw().drawCalls, 1);
-  int changed = 0;
-  for (size_t i = 0; i < frame.bytes.size(); ++i) changed += std::abs(frame.bytes[i] - before.bytes[i]) > 2;
-  EXPECT_LT(changed, 20);
+  EXPECT_LT(BytesChangedSince(before), 20);
 }
 
 TEST_F(DrawingTest, AChangedMeshAndASecondEngineAreDrawnAfresh) {

@@ -58,8 +58,8 @@ TexelLayout LayoutOf(TextureFormat format) {
   switch (format) {
     case TextureFormat::Rgba:
       return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
-    case TextureFormat::Floats:
-      return {GL_RGBA32F, GL_RGBA, GL_FLOAT};
+    case TextureFormat::Shorts:
+      return {GL_RGBA16UI, GL_RGBA_INTEGER, GL_UNSIGNED_SHORT};
     case TextureFormat::Alpha:
       return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
   }
@@ -99,7 +99,7 @@ void UploadRows(const Texture& texture, int first, int count) {
 
 // Before the texels, which lets the driver allocate only the levels that will be sampled.
 void SetSampling(const Texture& texture, int levelsLeftOut) {
-  const TextureFilter filter = texture.Format() == TextureFormat::Floats ? TextureFilter::Nearest : texture.filter;
+  const TextureFilter filter = texture.Format() == TextureFormat::Shorts ? TextureFilter::Nearest : texture.filter;
   const GLint enlarging = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
   const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
@@ -167,7 +167,7 @@ void GlTexture::Upload(const Texture& texture) {
     UploadTexels(texture, levelsLeftOut);
   }
   revision = texture.Revision();
-  if (texture.filter == TextureFilter::Mipmapped && texture.Format() != TextureFormat::Floats) {
+  if (texture.filter == TextureFilter::Mipmapped && texture.Format() != TextureFormat::Shorts) {
     glGenerateMipmap(GL_TEXTURE_2D);
   }
   texture.Uploaded();

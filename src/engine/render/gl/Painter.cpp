@@ -209,7 +209,7 @@ void Painter::SetUniforms(const Item& item, const Mat4& viewProjection, const Pr
     }
     const Property* property = FindProperty(uniform.name, {item.properties, item.material, item.meshValues,
                                                            &environment, &Shader::Globals(), &shader.Defaults()});
-    if (uniform.type != GL_SAMPLER_2D) {
+    if (uniform.type != GL_SAMPLER_2D && uniform.type != GL_UNSIGNED_INT_SAMPLER_2D) {
       SetValue(uniform, property ? property->value : Vec4(0));
       continue;
     }

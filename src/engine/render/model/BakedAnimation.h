@@ -1,5 +1,7 @@
-// A model's clips as a texture of vertex positions, one row a frame, for the shader Lit/Baked.
+// A model's clips as a texture of vertex positions and normals, one row a frame, for the shader Lit/Baked.
 #pragma once
+
+#include <array>
 
 #include "engine/animation/AnimationSet.h"
 #include "engine/render/PropertyBlock.h"
@@ -33,9 +35,15 @@ class BakedAnimation {
   // Of all frames.
   const BoundingSphere& Bounds() const { return bounds_; }
 
+  // A vertex's texel: each coordinate of its place over [-reach, reach] in 16 bits, and in the last its normal folded
+  // onto an octahedron, a byte for each of the two coordinates.
+  static std::array<uint16_t, 4> Texel(Vec3 position, Vec3 normal, float reach);
+
  private:
-  // A vertex's place and normal in each frame, and the distance of the farthest from the origin.
-  static std::vector<Vec4> Bake(const Model& model, const AnimationSet& clips, float& reach);
+  // The distance of the farthest vertex from the origin, in any frame.
+  static float Reach(const Model& model, const AnimationSet& clips);
+  // Each vertex's texel in each frame.
+  static std::vector<uint8_t> Bake(const Model& model, const AnimationSet& clips, float reach);
 
   PropertyBlock values_;
   BoundingSphere bounds_;
