@@ -3,6 +3,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/reflect/Handlers.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -95,6 +96,26 @@ TEST_F(TemplateTest, OneTemplateUsesAnother) {
   EXPECT_FALSE(root->Find("Body/Row0")->IsActive());
   EXPECT_EQ(root->Find("Body/Row1")->Position().y, -5);
   EXPECT_EQ(root->Find("Body/Leafb")->layer, layers::UI);
+}
+
+// Nothing but the instance holds what was built, so its geometry goes with it.
+TEST_F(TemplateTest, AnInstanceIsBuiltLiveAndLeavesNothingBehind) {
+  Resources::Provide("Piece.xml", R"xml(
+    <Object position="0 1 0">
+      <Gadget partner="#Part"/>
+      <Object name="Part"><Gadget/><MeshRenderer><model><Box size="1 1 1"/></model></MeshRenderer></Object>
+    </Object>)xml");
+  const Ref<SceneObject> stand = Build(R"(<Object position="5 0 0"/>)");
+  const Ref<SceneObject> piece = Template::Instantiate("Piece", stand);
+  EXPECT_TRUE(piece->IsActive());
+  EXPECT_EQ(piece->Position(), Vec3(5, 1, 0));
+  EXPECT_TRUE(piece->Get<Gadget>()->partner == piece->Find("Part")->Get<Gadget>());
+
+  const std::weak_ptr<const Mesh> mesh = piece->GetInChildren<MeshRenderer>()->mesh;
+  piece->Destroy();
+  Step();
+  EXPECT_TRUE(mesh.expired());
+  EXPECT_THROW(Template::Instantiate("Nowhere", stand), ContentError);
 }
 
 TEST_F(TemplateTest, MistakesAreReportedWithFileAndLine) {

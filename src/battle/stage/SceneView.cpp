@@ -2,6 +2,7 @@
 
 #include "battle/Ports.h"
 #include "battle/flow/GameManager.h"
+#include "engine/assets/Template.h"
 #include "engine/reflect/Type.h"
 #include "engine/render/Camera.h"
 #include "model/economy/CommonService.h"
@@ -27,14 +28,17 @@ void SceneView::Describe(Type<SceneView>& type) {
       .Field("BarrierPos", &SceneView::BarrierPos)
       .Field("ActiveSkillPos", &SceneView::ActiveSkillPos)
       .Field("viewCamera", &SceneView::viewCamera)
-      .Field("soliderStandPos", &SceneView::soliderStandPos);
+      .Field("soliderStandPos", &SceneView::soliderStandPos)
+      .Field("scenery", &SceneView::scenery);
 }
 
-SceneView& SceneView::Current() {
-  SceneViewManager& views = *SceneViewManager::Ins();
-  // After time away the board takes taps before the first level begins.
-  if (!views.CurSceneView) views.SetViewByLevel(Services::Common().ChallengeLevel());
-  return *views.CurSceneView;
+SceneView& SceneView::Current() { return *SceneViewManager::Ins()->CurSceneView; }
+
+void SceneView::Show(bool shown) {
+  Object().SetActive(shown);
+  // At once, so that showing it again in the same frame builds it anew.
+  if (!shown && shownScenery_) shownScenery_->DestroyNow();
+  if (shown && !shownScenery_) shownScenery_ = Template::Instantiate(scenery, Object());
 }
 
 void SceneView::OnCreate() { orignalCamearPos = viewCamera->Object().Position(); }
@@ -57,12 +61,17 @@ void SceneViewManager::Describe(Type<SceneViewManager>& type) {
   type.Field("SceneViews", &SceneViewManager::SceneViews);
 }
 
+void SceneViewManager::OnCreate() {
+  Singleton::OnCreate();
+  SetViewByLevel(Services::Common().ChallengeLevel());
+}
+
 void SceneViewManager::SetViewByLevel(int level) {
   CurSceneView = SceneViews.at(level / GameManager::LevelsPerArea % SceneViews.size());
   for (const Ref<SceneView>& view : SceneViews) {
-    if (view != CurSceneView) view->Object().SetActive(false);
+    if (view != CurSceneView) view->Show(false);
   }
-  CurSceneView->Object().SetActive(true);
+  CurSceneView->Show(true);
 }
 
 }  // namespace barricade

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/util/Singleton.h"
@@ -36,14 +37,18 @@ class RoundPoint : public Component {
   std::map<int, Ref<Zombie>> AttackingZombies;
 };
 
+// The set piece of a view, its scenery, is big: it exists only while the view is shown.
 class SceneView : public Component {
  public:
   // The physics layer of every battlefield's ground.
   static constexpr int GroundLayer = 8;
 
   static void Describe(Type<SceneView>& type);
-  // That of the running area. Throws before the first one.
+  // That of the running area, or of the saved level before the first area starts.
   static SceneView& Current();
+
+  // Activates or deactivates the view, and builds or destroys its scenery with it.
+  void Show(bool shown);
 
   // Does nothing when the player has switched shaking off.
   void SharkView(Vec3 strength, float duration);
@@ -55,12 +60,15 @@ class SceneView : public Component {
   Ref<SceneObject> ActiveSkillPos;
   Ref<Camera> viewCamera;
   std::vector<Ref<SoliderPos>> soliderStandPos;
+  // The template of the scenery.
+  std::string scenery;
 
  private:
   void OnCreate() override;
 
   Vec3 orignalCamearPos{0, 0, 0};
   Tween shake_;
+  Ref<SceneObject> shownScenery_;
 };
 
 class SceneViewManager : public Singleton<SceneViewManager> {
@@ -72,6 +80,9 @@ class SceneViewManager : public Singleton<SceneViewManager> {
   Ref<SceneView> CurSceneView;
 
  private:
+  // So that the boards shown before the first area have a battlefield behind them.
+  void OnCreate() override;
+
   std::vector<Ref<SceneView>> SceneViews;
 };
 

@@ -65,11 +65,13 @@ class Resources {
   // Stands in for a shipped file until the engine ends: `Provide("Test/Box.xml", "<Object/>")`.
   static void Provide(const std::string& file, std::string bytes);
 
+  // The `ContentError` of a resource of that class that is not there.
+  [[noreturn]] static void ThrowMissing(std::type_index type, const std::string& path);
+
  private:
   using Loader = std::shared_ptr<const void> (*)(const std::string&);
 
   static std::shared_ptr<const void> LoadCached(std::type_index type, const std::string& path, Loader load);
-  [[noreturn]] static void ThrowMissing(std::type_index type, const std::string& path);
 };
 
 // The text of a ".json", ".txt" or ".xml" file.

@@ -104,6 +104,15 @@ std::shared_ptr<Template> Template::Load(const std::string& path) {
   return std::make_shared<Template>(Template{root});
 }
 
+Ref<SceneObject> Template::Instantiate(const std::string& path, Ref<SceneObject> parent) {
+  const std::shared_ptr<Template> built = Load(path);
+  if (!built) Resources::ThrowMissing(typeid(Template), path);
+  SceneObject& root = *built->root;
+  if (parent) root.Link(parent.Get());
+  root.Wake();
+  return root;
+}
+
 Ref<SceneObject> RequireTemplate(const std::string& path) { return Resources::Require<Template>(path)->root; }
 
 }  // namespace engine

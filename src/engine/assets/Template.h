@@ -21,6 +21,10 @@ class Template {
  public:
   // An unknown component, field, handler, reference or asset is a `ContentError` that names file and line.
   static std::shared_ptr<Template> Load(const std::string& path);
+  // Builds the template at that path as a live tree under `parent`, as a clone of it would be, without keeping the
+  // template: for big content that is shown one at a time, and is gone once its tree is destroyed. Throws for a
+  // missing one too.
+  static Ref<SceneObject> Instantiate(const std::string& path, Ref<SceneObject> parent);
 
   // Stays for the life of the engine.
   Ref<SceneObject> root;
