@@ -1,7 +1,8 @@
 # Rasterises content/art: every folder becomes an atlas, except Pictures, whose files stay single pictures.
-# The GPU always gets these atlases at full detail: the world draws Effects in perspective, and the portraits and
-# quality frames are shown larger than drawn. The rest is drawn only by the UI, at its own size or smaller.
-set(FULL_DETAIL_ATLASES Effects HeroIcon Quality)
+# The GPU always gets these atlases at full detail: the world draws Effects in perspective, and the portraits, quality
+# frames and cards are shown larger than drawn. The rest is drawn only by the UI, at its own size or smaller. The cards
+# have an atlas of their own because only a new hero's dialog shows them: the frames and badges are in sight far more.
+set(FULL_DETAIL_ATLASES Cards Effects HeroIcon Quality)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(ART_DIR ${CMAKE_SOURCE_DIR}/content/art)

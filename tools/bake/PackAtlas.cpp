@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <pugixml.hpp>
@@ -24,6 +25,8 @@ constexpr int Padding = 4;
 constexpr int SmallestSide = 160;
 constexpr int SideStep = 64;
 constexpr int LargestSide = 4096;
+// How many times its height a sheet may be wide, or the other way round.
+constexpr int MostStretch = 3;
 
 struct Pixel {
   std::uint8_t red = 0, green = 0, blue = 0, alpha = 0;
@@ -111,11 +114,25 @@ bool TryToPlace(std::vector<Sprite>& sprites, int width, int height) {
   return true;
 }
 
-// Places the sprites and returns the smallest empty sheet that holds them.
+// Places the sprites and returns the empty sheet of least area that holds them; of two as large, the squarer.
 Picture Place(std::vector<Sprite>& sprites) {
+  struct Shape {
+    int width, height;
+  };
+  std::vector<Shape> shapes;
   for (int width = SmallestSide; width <= LargestSide; width += SideStep) {
-    for (int height : {width - SideStep, width}) {
-      if (TryToPlace(sprites, width, height)) return {width, height, std::vector<Pixel>(width * height)};
+    for (int height = SmallestSide; height <= LargestSide; height += SideStep) {
+      if (std::max(width, height) <= MostStretch * std::min(width, height)) shapes.push_back({width, height});
+    }
+  }
+  const auto area = [](Shape shape) { return std::int64_t{shape.width} * shape.height; };
+  std::ranges::sort(shapes, [&](Shape a, Shape b) {
+    if (area(a) != area(b)) return area(a) < area(b);
+    return std::abs(a.width - a.height) < std::abs(b.width - b.height);
+  });
+  for (const Shape shape : shapes) {
+    if (TryToPlace(sprites, shape.width, shape.height)) {
+      return {shape.width, shape.height, std::vector<Pixel>(area(shape))};
     }
   }
   throw std::runtime_error("the sprites do not fit into one atlas");
