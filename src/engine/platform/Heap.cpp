@@ -1,8 +1,6 @@
 #include "engine/platform/Heap.h"
 
 #include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstdlib>
 
@@ -22,13 +20,11 @@ void PrepareHeap() {
   // One heap for all threads: what a worker or the renderer's threads free is there for the game to use again.
   mallopt(M_ARENA_MAX, 1);
 
-  char* const oldEnd = static_cast<char*>(sbrk(0));
   mallopt(M_TOP_PAD, Reserve);
   // Too large for the heap as it is, which therefore grows by the reserve.
   void* volatile probe = std::malloc(Megabyte);
   std::free(probe);
   mallopt(M_TOP_PAD, Megabyte);
-  madvise(oldEnd, static_cast<char*>(sbrk(0)) - oldEnd, MADV_HUGEPAGE);
 }
 
 }  // namespace engine

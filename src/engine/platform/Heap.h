@@ -4,7 +4,8 @@
 namespace engine {
 
 // Call it first thing in a program. Much of a start is the system mapping and clearing fresh memory page by page; this
-// has the large buffers of loading reused once they are freed, and the heap mapped in huge pages where that is offered.
+// has the large buffers of loading reused once they are freed. Huge pages would save a few milliseconds of that, but
+// each holds 2 MB wherever a byte of it is in use, and left the game a few megabytes larger.
 void PrepareHeap();
 
 }  // namespace engine

@@ -91,8 +91,9 @@ class FrameRenderer::Pipeline {
       Bind(*target);
       painter_.Paint(list_, environment_, stats_);
     }
-    // The compiler's own tables are megabytes that nothing needs once every shader is made.
-    if (coldShaders_.empty()) glReleaseShaderCompiler();
+    // The compiler's own tables are megabytes. Making them again costs a few milliseconds, which the loading board
+    // hides, and keeping them would add them to the most memory that the start needs.
+    glReleaseShaderCompiler();
   }
 
   void DrawBackground(const Camera* camera) {
