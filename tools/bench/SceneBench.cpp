@@ -19,7 +19,12 @@ double FrameMilliseconds(Bench& bench, int objects) {
     carrier->Add<Drifter>();
     for (int child = 0; child < 4; ++child) SceneObject::Create("Load", carrier)->Add<Idler>();
   }
-  return Bench::MedianMilliseconds(1001, [&] { engine.Step(); });
+  // A frame of the smaller scene takes microseconds, too few for the clock and the caches to time one alone.
+  constexpr int FramesPerRun = 20;
+  const auto run = [&] {
+    for (int frame = 0; frame < FramesPerRun; ++frame) engine.Step();
+  };
+  return Bench::MedianMilliseconds(201, run) / FramesPerRun;
 }
 
 }  // namespace

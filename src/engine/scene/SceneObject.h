@@ -101,7 +101,7 @@ class SceneObject final : public Tracked {
   void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
   void SetLocalScale(Vec3 scale);
 
-  Vec3 Position() const { return LocalToWorld()[3]; }
+  Vec3 Position() const { return parent_ ? Vec3(LocalToWorld()[3]) : localPosition_; }
   Quat Rotation() const;
   Vec3 Euler() const { return ToEuler(Rotation()); }
   // The product of the scales from the root down.

@@ -29,7 +29,9 @@ void SceneObject::SetLocalScale(Vec3 scale) {
   MarkMoved();
 }
 
+// A root's world values are its own, and a frame asks for them far more often than for its matrix.
 Quat SceneObject::Rotation() const {
+  if (!parent_) return localRotation_;
   LocalToWorld();
   return rotation_;
 }
