@@ -114,7 +114,8 @@ bool TryToPlace(std::vector<Sprite>& sprites, int width, int height) {
   return true;
 }
 
-// Places the sprites and returns the empty sheet of least area that holds them; of two as large, the squarer.
+// Places the sprites and returns the empty sheet of least area that holds them; of two as large, the squarer, and of
+// two as square, the wider.
 Picture Place(std::vector<Sprite>& sprites) {
   struct Shape {
     int width, height;
@@ -128,7 +129,8 @@ Picture Place(std::vector<Sprite>& sprites) {
   const auto area = [](Shape shape) { return std::int64_t{shape.width} * shape.height; };
   std::ranges::sort(shapes, [&](Shape a, Shape b) {
     if (area(a) != area(b)) return area(a) < area(b);
-    return std::abs(a.width - a.height) < std::abs(b.width - b.height);
+    const int aStretch = std::abs(a.width - a.height), bStretch = std::abs(b.width - b.height);
+    return aStretch != bStretch ? aStretch < bStretch : a.width > b.width;
   });
   for (const Shape shape : shapes) {
     if (TryToPlace(sprites, shape.width, shape.height)) {
