@@ -46,8 +46,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& path) {
   texture->atUiScale = std::string_view(document.child("Atlas").attribute("scale").value()) == "ui";
   auto atlas = std::make_shared<SpriteAtlas>();
   for (pugi::xml_node node : document.child("Atlas").children("Sprite")) {
+    // The first sprite of a name wins.
     const auto sprite = std::make_shared<Sprite>(ReadSprite(node, texture, place));
-    atlas->sprites_[sprite->name] = sprite;
+    atlas->sprites_.emplace(sprite->name, sprite);
   }
   return atlas;
 }

@@ -130,7 +130,9 @@ TEST_F(DrawingTest, AnAtlasSpriteStandsUpright) {
     picture.bytes.insert(picture.bytes.end(), {uint8_t(row < 4 ? 255 : 0), uint8_t(row / 4 == 1 ? 255 : 0), 0, 255});
   }
   Resources::Provide("Flags.png", picture.EncodePng());
-  Resources::Provide("Flags.atlas", R"(<Atlas><Sprite name="Top" rect="0 0 8 8"/></Atlas>)");
+  // A second sprite of the same name is passed over.
+  Resources::Provide("Flags.atlas",
+                     R"(<Atlas><Sprite name="Top" rect="0 0 8 8"/><Sprite name="Top" rect="0 8 8 8"/></Atlas>)");
   Build(R"(<Object><SpriteRenderer sprite="Flags/Top" pixelsPerUnit="1"/></Object>)");
   Draw();
   EXPECT_EQ(At(0, 2), Red);
