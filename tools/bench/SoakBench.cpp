@@ -134,12 +134,15 @@ void ReportGrowth(Bench& bench, const Census& first, const Census& last) {
   }
 }
 
-// Random visits to all the screens alternate with the reference player, who mostly lets the battle run.
-Usage PlayAnHour(Driver& driver) {
+// Random visits to all the screens alternate with the reference player, who mostly lets the battle run. The visits
+// also flip settings at random. The blood setting decides how many objects each death leaves for a few seconds, so it
+// is put back after each visit: otherwise the hours would be compared with different battles.
+Usage PlayAnHour(Driver& driver, bool bloody) {
   Usage usage;
   for (int sample = 0; sample < SamplesPerHour; ++sample) {
     RunMonkeyWithoutQuitting(BusySeconds);
     ReturnToBoard(driver);
+    Services::Common().BloodyMode = bloody;
     PlayAsReference(3600 / SamplesPerHour - BusySeconds);
     usage.Sample();
   }
@@ -151,10 +154,11 @@ void LongPlay(Bench& bench) {
   options.engine = bench.FreshEngine();
   Driver driver(options);
   BecomeSamplePlayer(driver);
-  const Usage first = PlayAnHour(driver);
+  const bool bloody = Services::Common().BloodyMode;
+  const Usage first = PlayAnHour(driver, bloody);
   Usage last;
   for (int hour = 2; hour <= Hours; ++hour) {
-    last = PlayAnHour(driver);
+    last = PlayAnHour(driver, bloody);
     // The level sets the waves, and so how many objects are in use at once.
     bench.Report(fmt::format("hour {}: level {}, {:.0f} live objects, {:.1f} MB resident, heap in use", hour,
                              Services::Common().MaxLevel(), last.objects, last.residentMb),
