@@ -1,8 +1,12 @@
 #include "Bench.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <map>
 
 namespace barricade {
@@ -23,6 +27,24 @@ void PrintLine(std::string_view what, double value, std::string_view unit, std::
   std::fflush(stdout);
 }
 
+// Several measurements each run in a process of their own. In one, a frame of many objects would be slowed by the
+// heap that a battle before it left behind.
+bool SucceedsAlone(const std::string& name) {
+  std::fflush(stdout);
+  const std::string program = std::filesystem::canonical("/proc/self/exe").string();
+  std::array<std::string, 2> words{program, name};
+  std::array<char*, 3> arguments{words[0].data(), words[1].data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+    Log::Error("The measurement {} could not be started", name);
+    return false;
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 }  // namespace
 
 bool Bench::Add(std::string name, bool byDefault, void (*measure)(Bench&)) {
@@ -36,17 +58,21 @@ int Bench::Run(const std::vector<std::string>& names) {
     for (const auto& [known, measurement] : Measurements()) fmt::print(stderr, "  {}\n", known);
     return 2;
   }
-  Log::SetThreshold(Log::Level::Error);
-  bool sound = true;
+  std::vector<std::string> chosen;
   for (const auto& [name, measurement] : Measurements()) {
-    if (names.empty() ? !measurement.byDefault : std::ranges::count(names, name) == 0) continue;
+    if (names.empty() ? measurement.byDefault : std::ranges::count(names, name) > 0) chosen.push_back(name);
+  }
+  if (chosen.size() > 1) {
+    const auto fails = [](const std::string& name) { return !SucceedsAlone(name); };
+    return std::ranges::count_if(chosen, fails) == 0 ? 0 : 1;
+  }
+  Log::SetThreshold(Log::Level::Error);
+  for (const std::string& name : chosen) {
     fmt::print("{}\n", name);
     Bench bench;
-    const auto measure = measurement.measure;  // a lambda may not capture a structured binding in clang 14
-    Guarded([&] { measure(bench); });
-    sound &= Log::TakeErrors().empty();
+    Guarded([&] { Measurements().at(name).measure(bench); });
   }
-  return sound ? 0 : 1;
+  return Log::TakeErrors().empty() ? 0 : 1;
 }
 
 Bench::Bench() : scratch_(std::filesystem::temp_directory_path() / fmt::format("barricade-bench-{}", getpid())) {}
