@@ -1,11 +1,14 @@
 #include "model/AllServices.h"
 #include "model/ModelTest.h"
+#include "model/progress/TimeBreak.h"
 
 namespace barricade {
 namespace {
 
 using TimeUtil::OneDay;
 using TimeUtil::OneH;
+
+constexpr int64_t Year = 365 * OneDay;
 
 struct Zone {
   const char* rule;
@@ -39,6 +42,18 @@ class CalendarTest : public ModelTest, public testing::WithParamInterface<Zone> 
   }
 
   static int CoinFloor() { return Services::Dungeons().GetDungeonTypeFloor(DungeonsType::Coins); }
+
+  // Every saved count and moment that a day or a wait hangs on.
+  static std::vector<int64_t> Standing() {
+    std::vector<int64_t> standing{
+        Services::Sign().SignedCount,           Services::Shop().RandomAllCount,
+        Services::Shop().RefreshCount,          Services::Shop().GetSurplusTime() + TimeUtil::Timestamp(),
+        TimeBreak::GetBreakThoughTime(),        Services::Passport().KeysCount,
+        Services::Passport().PassportResetTime, CoinFloor(),
+        Services::OnlineBox().AwardIndex};
+    for (const TaskInfo* task : Services::Task().TaskInfoList()) standing.push_back(task->Progress);
+    return standing;
+  }
 };
 
 INSTANTIATE_TEST_SUITE_P(Zones, CalendarTest, testing::Values(Zone{"UTC0", 0}, Zone{"JST-9", 9}, Zone{"PST8", -8}),
@@ -88,6 +103,50 @@ TEST_P(CalendarTest, DungeonFloorsStartOverOnMondayUnlessTheLastResetWasThatSund
   EXPECT_EQ(CoinFloor(), 2);
   ReopenAt(sunday + 8 * OneDay);
   EXPECT_EQ(CoinFloor(), 1);
+}
+
+TEST_P(CalendarTest, AClockPutRightAfterATripGivesNoDayTwiceAndTakesNothing) {
+  struct Trip {
+    int64_t by;
+    // A clock that was ahead has had that day already.
+    bool nextDayIsNew;
+  };
+  const auto spend = [] {
+    EXPECT_TRUE(Services::Sign().CheckSign());
+    Services::Sign().SignIn();
+    SpendTheDay();
+    for (int kill = 0; kill < 41; ++kill) Services::Task().AddProgress(TaskType::KillEnemy);
+    for (int upgrade = 0; upgrade < 205; ++upgrade) Services::Task().AddProgress(TaskType::UpgradeHero);
+    Services::Shop().RefreshCard();
+    TimeBreak::SetBreakThroughTime();
+    Services::Passport().AddKeysCount(5);
+    Services::Dungeons().UpDungeonTypeFloor(DungeonsType::Coins);
+  };
+  int64_t day = January(16) + 12 * OneH;
+  for (const Trip trip : {Trip{-OneDay, true}, Trip{-30 * OneDay, true}, Trip{-3 * OneH, true}, Trip{Year, false}}) {
+    SCOPED_TRACE(trip.by);
+    ReopenAt(day);
+    ExpectFreshDay(true);
+    spend();
+    ReopenAt(day + trip.by);
+    if (trip.by > 0) {
+      ExpectFreshDay(true);
+      spend();
+    }
+    ExpectFreshDay(false);
+    const std::vector<int64_t> before = Standing();
+
+    ReopenAt(day + 60);
+    ExpectFreshDay(false);
+    EXPECT_FALSE(Services::Sign().CheckSign());
+    EXPECT_EQ(Standing(), before);
+    EXPECT_EQ((Services::Passport().PassportResetTime - January(15)) % OneDay, 0);
+
+    ReopenAt(day + OneDay);
+    ExpectFreshDay(trip.nextDayIsNew);
+    EXPECT_EQ(Services::Sign().CheckSign(), trip.nextDayIsNew);
+    day += 2 * OneDay;
+  }
 }
 
 TEST_P(CalendarTest, TheFirstSeasonLastsFifteenDaysAndLaterOnesTen) {

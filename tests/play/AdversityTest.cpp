@@ -7,6 +7,8 @@
 
 #include <csignal>
 
+#include "client/host/Defines.h"
+#include "core/security/PlayerPrefsAES.h"
 #include "engine/net/WebRequest.h"
 #include "engine/storage/Files.h"
 #include "model/economy/CommonService.h"
@@ -19,6 +21,10 @@
 #include "model/services/TodayService.h"
 #include "model/upgrades/SkillService.h"
 #include "play/BoardTest.h"
+#include "screens/bag/PackageExtendByAd.h"
+#include "screens/dungeons/AddChallengeTimesButton.h"
+#include "screens/dungeons/DungeonsDialog.h"
+#include "screens/shop/ShopDialog.h"
 #include "support/TestWebServer.h"
 
 namespace barricade {
@@ -176,7 +182,7 @@ TEST_F(AdversityTest, PlayGoesOnWhateverTheServerDoes) {
   Log::TakeErrors();
 }
 
-TEST_F(AdversityTest, AClockThatWasAYearAheadLocksNothingForLongerThanItsPeriod) {
+TEST_F(AdversityTest, AClockPutRightAfterAYearAheadGivesNoDayAgainAndCoolsNoSkillForAYear) {
   const auto restartAfter = [this](int64_t seconds) {
     GetDriver().Restart(Driver::Ending::Quit, static_cast<double>(seconds));
     Do("board");
@@ -193,15 +199,46 @@ TEST_F(AdversityTest, AClockThatWasAYearAheadLocksNothingForLongerThanItsPeriod)
   EXPECT_EQ(Stones(), Savings);
   EXPECT_TRUE(skill()->IsCoolDown());
   EXPECT_FALSE(Services::Sign().CheckSign());
-  EXPECT_LE(TimeBreak::Remaining(), TimeBreak::TimeSpan());
-  EXPECT_LE(Services::Shop().GetSurplusTime(), ShopService::CardDuration);
-  EXPECT_LE(Services::Passport().PassportResetTime, TimeUtil::Timestamp() + 15 * OneDay);
+  EXPECT_GT(TimeBreak::Remaining(), TimeBreak::TimeSpan());
+  EXPECT_GT(Services::Shop().GetSurplusTime(), ShopService::CardDuration);
 
   restartAfter(OneDay);
   EXPECT_FALSE(skill()->IsCoolDown());
-  EXPECT_TRUE(Services::Sign().CheckSign());
-  EXPECT_LE(TimeBreak::Remaining(), 0);
-  EXPECT_TRUE(Services::Today().GetValue(TodayType::ShopFreeRefresh, true));
+  EXPECT_FALSE(Services::Sign().CheckSign());
+  EXPECT_FALSE(Services::Today().GetValue(TodayType::ShopFreeRefresh, true));
+  EXPECT_EQ((Services::Passport().PassportResetTime - TimeUtil::TodayStamp()) % OneDay, 0);
+}
+
+TEST_F(AdversityTest, AClockSetBackAndPutRightOffersNoVideoBeforeItsTime) {
+  const auto savedVideoTimes = [] {
+    return std::vector<int64_t>{PlayerPrefsAES::GetLong(Defines::PackageExtendByAd), Services::Shop().ShopAdTime,
+                                PlayerPrefsAES::GetLong(AddChallengeTimesButton::WatchAdTime)};
+  };
+  const auto visitTheOffers = [this] {
+    PackageExtendByAd::Show();
+    Do("wait 1");
+    EXPECT_THAT(Views(), Not(Contains("UI/PackageExtendByAd")));
+    Do("board");
+    ShopDialog::Show(ShopDialog::DiamondTab);
+    Do("wait 1");
+    Do("board");
+    DungeonsDialog::Show();
+    Do("wait 1");
+    Do("board");
+  };
+  GetDriver();
+  PlayerPrefsAES::SetLong(Defines::PackageExtendByAd, TimeUtil::Timestamp() + OneDay);
+  Services::Shop().ShopAdTime = TimeUtil::Timestamp() + 1800;
+  PlayerPrefsAES::SetLong(AddChallengeTimesButton::WatchAdTime, TimeUtil::Timestamp());
+  const std::vector<int64_t> watched = savedVideoTimes();
+
+  GetDriver().Restart(Driver::Ending::Quit, -static_cast<double>(OneDay));
+  Do("board");
+  visitTheOffers();
+  GetDriver().Restart(Driver::Ending::Quit, static_cast<double>(OneDay + 60));
+  Do("board");
+  visitTheOffers();
+  EXPECT_EQ(savedVideoTimes(), watched);
 }
 
 TEST_F(AdversityTest, TheClockMayJumpAYearEitherWayInMidPlay) {

@@ -50,7 +50,8 @@ void OnlineBoxService::Load() {
 }
 
 void OnlineBoxService::Start() {
-  if (chainDate_ != TimeUtil::TodayStamp()) {
+  // Only a later day starts the chain over: a clock set back keeps the chain it had.
+  if (chainDate_ < TimeUtil::TodayStamp()) {
     ResetOnlineBoxState();
     chainDate_ = TimeUtil::TodayStamp();
     PlayerPrefsAES::SetLong(Award_Box_Date, chainDate_);

@@ -6,7 +6,6 @@
 #include "model/Ports.h"
 #include "model/progress/PlotService.h"
 #include "model/progress/TaskService.h"
-#include "model/services/SavedTime.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
 
@@ -25,7 +24,7 @@ SignData::SignData(const JToken& row) : Day(row["Day"].AsInt()) {
 }
 
 void SignService::Load() {
-  _lastSignTime = ReadSavedTime(Defines::LastSignTime);
+  _lastSignTime = ReadSavedLong(Defines::LastSignTime, 0);
   SignedCount = ReadSavedInt(Defines::SignedCount, 0);
 }
 

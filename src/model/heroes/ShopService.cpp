@@ -4,7 +4,6 @@
 #include "core/security/PlayerPrefsAES.h"
 #include "core/util/Timer.h"
 #include "model/services/MiscConfig.h"
-#include "model/services/SavedTime.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
 #include "model/services/Utils.h"
@@ -45,7 +44,7 @@ void ShopService::Load() {
     const JObject offers = saved[Defines::DrawCardInfos].OptObject();
     for (int i = 0; i < OfferCount; ++i) DrawCardInfos.emplace_back(offers[i].OptObject());
   });
-  randomAllTime_ = ReadSavedTime(Defines::RandomAllTime);
+  randomAllTime_ = ReadSavedLong(Defines::RandomAllTime, 0);
   ShopAdTime = ReadSavedLong(ShopAdTimeKey, 0);
 }
 
@@ -91,8 +90,6 @@ const DrawCardData& ShopService::RandomDrawType() const { return *Utils::RandomO
 bool ShopService::IsFull() const { return RefreshCount >= MiscConfig::Get().ShopRefreshMaxCount; }
 
 bool ShopService::GrantDueCharges() {
-  // The clock may have been set back.
-  if (GetSurplusTime() > CardDuration) SetGetCardTime();
   const int64_t overdue = -GetSurplusTime();
   if (overdue < 0) return false;
   const int64_t charges = RefreshCount + 1 + overdue / CardDuration;

@@ -64,8 +64,6 @@ void DungeonsService::RecoverTimeAway() {
 
 void DungeonsService::CheckNewWeek() {
   const DateTime now = WallClock::LocalNow();
-  // The clock may have been set back.
-  if (lastWeekTicks_ > ToTicks(now)) PlayerPrefsAES::SetLong(Last_Week, ToTicks(now));
   if (IsInSameWeek(lastWeekTicks_, now.Midnight())) return;
   for (auto& [type, floor] : DungeonTypeFloorDic) floor = 1;
   PlayerPrefsAES::SetLong(Last_Week, ToTicks(now));

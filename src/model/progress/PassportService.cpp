@@ -110,8 +110,6 @@ void PassportService::ResetPassPortState() {
 }
 
 void PassportService::CheckToReset() {
-  // The clock may have been set back.
-  PassportResetTime = std::min(PassportResetTime, TimeUtil::Timestamp() + FirstSeasonDays * TimeUtil::OneDay);
   if (PassportResetTime >= TimeUtil::Timestamp()) return;
   ResetPassPortState();
   OnTimeReset.Raise();

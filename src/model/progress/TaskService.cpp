@@ -5,7 +5,6 @@
 #include "core/security/PlayerPrefsAES.h"
 #include "model/Ports.h"
 #include "model/progress/AchievementService.h"
-#include "model/services/SavedTime.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
 
@@ -25,7 +24,7 @@ std::string TaskInfo::GetDetail(TaskType type, int target, int progress) {
 JObject TaskInfo::ToJson() const { return {{"Progress", Progress}, {"IsReceive", IsReceive}}; }
 
 void TaskService::Load() {
-  isNewDay_ = ReadSavedTime(Defines::FlushTask) <= TimeUtil::TodayStamp();
+  isNewDay_ = ReadSavedLong(Defines::FlushTask, 0) <= TimeUtil::TodayStamp();
   if (isNewDay_) return _taskInfos.Load(&TaskData::Type, JObject());
   ReadSave(Defines::TaskInfo, [this](const JToken& saved) { _taskInfos.Load(&TaskData::Type, saved); });
 }

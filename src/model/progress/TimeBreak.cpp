@@ -2,7 +2,6 @@
 
 #include "core/security/PlayerPrefsAES.h"
 #include "engine/reflect/Type.h"
-#include "model/services/SavedTime.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
 #include "model/upgrades/ResearchService.h"
@@ -20,7 +19,7 @@ REGISTER_COMPONENT(TimeBreak);
 
 void TimeBreak::SetBreakThroughTime() { PlayerPrefsAES::SetLong(Break_Through_Time, TimeUtil::Timestamp()); }
 
-int64_t TimeBreak::GetBreakThoughTime() { return ReadSavedTime(Break_Through_Time); }
+int64_t TimeBreak::GetBreakThoughTime() { return ReadSavedLong(Break_Through_Time, 0); }
 
 int64_t TimeBreak::TimeSpan() {
   return Saturate<int64_t>(Services::Research().GetValue(ResearchType::BreakThroughTime));

@@ -3,7 +3,6 @@
 #include "client/host/Defines.h"
 #include "core/security/PlayerPrefsAES.h"
 #include "model/services/Loading.h"
-#include "model/services/SavedTime.h"
 #include "model/services/TimeUtil.h"
 #include "model/services/Utils.h"
 
@@ -15,7 +14,7 @@ void TodayService::Load() {
       _todayValues[ParseEnum<TodayType>(name).value_or(TodayType::None)] = value.AsValue();
     }
   });
-  refreshTime_ = ReadSavedTime(Defines::TodayRefreshTime);
+  refreshTime_ = ReadSavedLong(Defines::TodayRefreshTime, 0);
 }
 
 void TodayService::Start() { CheckRefresh(); }

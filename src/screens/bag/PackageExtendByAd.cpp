@@ -4,7 +4,6 @@
 #include "client/host/Defines.h"
 #include "core/security/PlayerPrefsAES.h"
 #include "model/heroes/PackageService.h"
-#include "model/services/SavedTime.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
 #include "shell/common/Ads.h"
@@ -24,8 +23,7 @@ void PackageExtendByAd::Describe(Type<PackageExtendByAd>& type) {
 }
 
 void PackageExtendByAd::Show() {
-  if (TimeUtil::Timestamp() >= ReadSavedTime(Defines::PackageExtendByAd, OfferInterval()))
-    OpenDialog<PackageExtendByAd>();
+  if (TimeUtil::Timestamp() >= PlayerPrefsAES::GetLong(Defines::PackageExtendByAd)) OpenDialog<PackageExtendByAd>();
 }
 
 void PackageExtendByAd::OnUIShow(const Arguments& /*args*/) {

@@ -6,7 +6,6 @@
 #include "engine/toolkit/Text.h"
 #include "generated/text/Dungeons.h"
 #include "model/progress/DungeonsService.h"
-#include "model/services/SavedTime.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
 #include "shell/common/Ads.h"
@@ -22,7 +21,9 @@ void AddChallengeTimesButton::Describe(Type<AddChallengeTimesButton>& type) {
 }
 
 void AddChallengeTimesButton::OnStart() {
-  _watchTime = ReadSavedTime(WatchAdTime);
+  // A video watched while the clock ran ahead cools the button for its three minutes, not until the clock gets there.
+  // The save keeps the moment as it was, so a clock set back and put right changes nothing.
+  _watchTime = std::min(PlayerPrefsAES::GetLong(WatchAdTime), TimeUtil::Timestamp());
   if (IsCoolingDown()) ShowCooldown();
 }
 

@@ -70,9 +70,7 @@ void ShopDiamondItem::ShowOffer(const std::string& picture, int diamonds) {
 }
 
 void ShopDiamondItem::SetAdStatus() {
-  int64_t& nextVideo = Services::Shop().ShopAdTime;
-  // The clock may have been set back.
-  nextVideo = std::min(nextVideo, TimeUtil::Timestamp() + AdInterval);
+  const int64_t nextVideo = Services::Shop().ShopAdTime;
   const bool available = nextVideo <= TimeUtil::Timestamp();
   label->SetActive(available);
   timeText->Object().SetActive(!available);
