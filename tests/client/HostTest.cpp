@@ -7,6 +7,7 @@
 #include "client/platform/StatEvent.h"
 #include "client/platform/ZunoGameCenter.h"
 #include "engine/assets/Resources.h"
+#include "engine/platform/FatalError.h"
 
 namespace barricade {
 namespace {
@@ -35,6 +36,23 @@ TEST_F(Host, StartWaitsForTheHostThenRunsTheModulesInOrder) {
     if (!call.function.starts_with("get")) commands.push_back(call.function);
   }
   EXPECT_THAT(commands, ElementsAre("setCallback", "init", "cleanNotification", "started", "initAds"));
+}
+
+TEST_F(Host, AModuleThatFailsToStartEndsTheGameWithItsReason) {
+  // Within `Init` itself, and in a later frame, after the host's answer.
+  for (const std::string function : {"setCallback", "cleanNotification"}) {
+    ScriptedHost::Install()->script[function] = [function](const HostArgs&) -> HostValue {
+      throw std::runtime_error(function + " is broken");
+    };
+    bool started = false;
+    Client::Create()->Init([&] { started = true; });
+    RunFor(1);
+    EXPECT_EQ(FatalError(), function + " is broken");
+    EXPECT_FALSE(started) << function;
+    EXPECT_FALSE(Client::IsInited()) << function;
+    ExpectError(function);
+    Restart();
+  }
 }
 
 TEST_F(Host, RestartDropsTheClientItsAnswersAndTheUiRoot) {

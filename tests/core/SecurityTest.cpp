@@ -81,7 +81,8 @@ TEST_F(SavedValues, SurviveARestartInAnotherLanguage) {
   EXPECT_EQ(PlayerPrefsAES::GetString("name", "nobody"), "nobody");
 
   Global<Preferences>().SetString(MD5Util::GetMD5("rate"), "damaged");
-  EXPECT_THROW(PlayerPrefsAES::GetFloat("rate"), CipherError);
+  EXPECT_THAT([] { PlayerPrefsAES::GetFloat("rate"); },
+              testing::ThrowsMessage<CipherError>(testing::HasSubstr("\"rate\"")));
 }
 
 TEST_F(SavedValues, DecipherWithTheOpensslCommand) {

@@ -6,11 +6,16 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <regex>
 
 #include "client/host/Defines.h"
+#include "core/security/MD5Util.h"
 #include "core/security/PlayerPrefsAES.h"
+#include "engine/base/Random.h"
 #include "engine/net/WebRequest.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/Files.h"
+#include "engine/text/Encoding.h"
 #include "model/economy/CommonService.h"
 #include "model/economy/SignService.h"
 #include "model/heroes/ShopService.h"
@@ -25,6 +30,7 @@
 #include "screens/dungeons/AddChallengeTimesButton.h"
 #include "screens/dungeons/DungeonsDialog.h"
 #include "screens/shop/ShopDialog.h"
+#include "shell/mainboard/MainBoard.h"
 #include "support/TestWebServer.h"
 
 namespace barricade {
@@ -105,6 +111,16 @@ class AdversityTest : public BoardTest {
   fs::path Store() const { return folder.Path() / "prefs.db"; }
 };
 
+// Whether one of the names in double quotes is that of the entry, which the store keeps hashed.
+bool NamesEntry(const std::string& message, const std::string& storedKey) {
+  const std::regex quoted("\"([^\"]+)\"");
+  for (auto match = std::sregex_iterator(message.begin(), message.end(), quoted); match != std::sregex_iterator();
+       ++match) {
+    if (MD5Util::GetMD5((*match)[1].str()) == storedKey) return true;
+  }
+  return false;
+}
+
 TEST_F(AdversityTest, ADamagedStoreIsNamedAndLeftAsItWas) {
   GetDriver().Finish();
   const std::string whole = ReadFile(Store());
@@ -117,6 +133,43 @@ TEST_F(AdversityTest, ADamagedStoreIsNamedAndLeftAsItWas) {
   ReplaceFile(Store(), whole);
   ReplaceFile(folder.Path() / "server/server.db", noise);
   EXPECT_THAT(StartFailure(), HasSubstr((folder.Path() / "server").string()));
+}
+
+TEST_F(AdversityTest, EachDamagedEntryOfAnAdvancedGameStopsTheStartByNameOrIsPlayedOver) {
+  Do("sample");
+  const int64_t now = WallClock::UnixSeconds();
+  GetDriver().Finish();
+  const std::vector<Database::Row> keys = Database(Store()).Run("SELECT key FROM prefs ORDER BY key");
+  ASSERT_GT(keys.size(), 30u);
+  RandomSource random(1);
+  for (const Database::Row& row : keys) {
+    const std::string& key = row.at(0);
+    const TempFolder trial;
+    fs::copy(folder.Path(), trial.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // Base64 of no whole number of cipher blocks, which no key deciphers.
+    std::string noise(20, '\0');
+    for (char& byte : noise) byte = static_cast<char>(random.Range(0, 256));
+    Database(trial.Path() / "prefs.db").Run("UPDATE prefs SET value = ? WHERE key = ?", {ToBase64(noise), key});
+    const std::string damaged = ReadFile(trial.Path() / "prefs.db");
+
+    Options given = options;
+    given.engine.dataDir = trial.Path();
+    given.engine.virtualStart = now;
+    Driver driver(given);
+    const JObject answer = driver.Run("wait 5");
+    const bool onBoard = MainBoard::Ins() != nullptr;
+    driver.Finish();
+    const std::vector<std::string> errors = driver.TakeErrors();
+    if (answer["ok"].AsBool()) {
+      EXPECT_TRUE(onBoard) << key << " neither stops the start nor lets it end: " << testing::PrintToString(errors);
+      EXPECT_THAT(errors, IsEmpty()) << key;
+      continue;
+    }
+    const std::string message = answer["error"].AsString();
+    EXPECT_TRUE(NamesEntry(message, key)) << key << " stops the start with: " << message;
+    EXPECT_THAT(errors, AllOf(Not(IsEmpty()), Each(message))) << key;
+    EXPECT_TRUE(ReadFile(trial.Path() / "prefs.db") == damaged) << message;
+  }
 }
 
 TEST_F(AdversityTest, AReadOnlyStoreIsNamed) {

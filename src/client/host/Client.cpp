@@ -10,6 +10,7 @@
 #include "client/native/NotificationModule.h"
 #include "client/platform/AnalytcsModule.h"
 #include "client/purchase/IAPModule.h"
+#include "engine/platform/FatalError.h"
 #include "engine/scene/World.h"
 #include "ui/stack/UIMod.h"
 
@@ -42,14 +43,17 @@ bool Client::IsInited() { return Ins() && Ins()->Inited; }
 void Client::Init(std::function<void()> cb) {
   Log::Info("客户端开始初始化");
   AddModules();
+  // A step may run in a later frame, from a host's answer or a reply, where nobody would hear what it throws.
   const auto start = [](const std::unique_ptr<BaseModule>& module, std::function<void()> next) {
-    module->Init(std::move(next));
+    RunOrEndTheGame([&] { module->Init(std::move(next)); });
   };
   AsyncExt::ForEachAsync(modList, start, [this, cb = std::move(cb)] {
-    for (const auto& module : modList) module->Ready();
-    Log::Info("客户端初始化结束");
-    if (cb) cb();
-    Inited = true;
+    RunOrEndTheGame([&] {
+      for (const auto& module : modList) module->Ready();
+      Log::Info("客户端初始化结束");
+      if (cb) cb();
+      Inited = true;
+    });
   });
 }
 

@@ -27,7 +27,8 @@ class Client : public Component {
   static Ref<Client> Ins();
   static bool IsInited();
 
-  // Starts the modules one after another, which takes at least a frame. `Inited` turns true only after `cb`.
+  // Starts the modules one after another, which takes at least a frame. `Inited` turns true only after `cb`. What a
+  // module's start, a `Ready` or `cb` throws ends the game with a fatal error, and the steps after it do not run.
   void Init(std::function<void()> cb = nullptr);
   // Ends the scene, the UI root and this client with the frame, and runs the start-up again from the menu scene.
   void RestartGame();

@@ -6,6 +6,13 @@
 #include "engine/storage/Preferences.h"
 #include "engine/text/Format.h"
 
+namespace barricade {
+
+DamagedEntryError::DamagedEntryError(std::string_view key, const CipherError& cause)
+    : CipherError(fmt::format("The saved \"{}\" cannot be read: {}", key, cause.what())) {}
+
+}  // namespace barricade
+
 namespace barricade::PlayerPrefsAES {
 namespace {
 
@@ -15,7 +22,13 @@ void SetValue(std::string_view key, const FormatArg& value) { SetString(key, ToT
 
 std::string GetString(std::string_view key, std::string_view opt) {
   const std::string stored = Global<Preferences>().GetString(MD5Util::GetMD5(key));
-  return stored.empty() ? std::string(opt) : AESUtil::DefaultDecrypt(stored);
+  if (stored.empty()) return std::string(opt);
+  try {
+    return AESUtil::DefaultDecrypt(stored);
+  } catch (const CipherError& error) {
+    // The store knows the entry only by its hash, so this is the last place that can name it.
+    throw DamagedEntryError(key, error);
+  }
 }
 
 int GetInt(std::string_view key, int opt) { return ParseInt(GetString(key)).value_or(opt); }

@@ -5,8 +5,20 @@
 #include <string>
 #include <string_view>
 
-// A getter answers `opt` when the entry is missing, empty or of another type, and throws CipherError when it is not
-// cipher text at all. Numbers are stored the same in every language.
+#include "core/security/CipherError.h"
+
+namespace barricade {
+
+// An entry that is there but is not cipher text. The text names the entry, whoever reads it.
+class DamagedEntryError : public CipherError {
+ public:
+  DamagedEntryError(std::string_view key, const CipherError& cause);
+};
+
+}  // namespace barricade
+
+// A getter answers `opt` when the entry is missing, empty or of another type, and throws DamagedEntryError when it is
+// not cipher text at all. Numbers are stored the same in every language.
 namespace barricade::PlayerPrefsAES {
 
 std::string GetString(std::string_view key, std::string_view opt = {});

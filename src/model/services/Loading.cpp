@@ -16,6 +16,8 @@ void Reading(const std::string& source, const std::function<void()>& read) {
     read();
   } catch (const LoadError&) {
     throw;
+  } catch (const DamagedEntryError& error) {
+    throw LoadError(error.what());
   } catch (const std::exception& error) {
     throw LoadError(fmt::format("{} cannot be read: {}", source, error.what()));
   }

@@ -16,7 +16,8 @@ class LoadError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Runs `read`. What it throws becomes a `LoadError` that begins with `source`, unless it is one already.
+// Runs `read`. What it throws becomes a `LoadError` that begins with `source`, unless it is one already or names the
+// damaged entry itself.
 void Reading(const std::string& source, const std::function<void()>& read);
 void ReadingTable(const std::string& table, const std::function<void()>& read);
 

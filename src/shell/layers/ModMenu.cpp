@@ -53,15 +53,6 @@ LanguageEnum ChooseLanguage() {
   return system == LanguageEnum::zh || system == LanguageEnum::zht ? system : LanguageEnum::en;
 }
 
-// A start that went on after a failure could save a new game over the player's.
-void RunOrEndTheGame(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const std::exception& error) {
-    ReportFatalError(error.what());
-  }
-}
-
 // After a restart the services still hold the progress, but what they set going has ended with the scene and the
 // client. Time away is not looked at again: the player never left.
 void ResumeServices(Owner owner) {
@@ -168,7 +159,7 @@ void ModMenu::StartClient() {
     FocusManager::Ins()->SetEnable(true);
     focusPointer->SetActive(true);
   }
-  client->Init([self = Ref<ModMenu>(this)] { RunOrEndTheGame([&] { self->StartGame(); }); });
+  client->Init([self = Ref<ModMenu>(this)] { self->StartGame(); });
 }
 
 void ModMenu::StartGame() {
