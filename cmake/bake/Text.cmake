@@ -4,7 +4,7 @@
 # It takes the few sources it needs instead of the engine, so that no compilation has to wait for the engine's.
 add_executable(bake-text tools/bake/TextBaker.cpp src/core/json/JsonWriter.cpp src/core/json/Lexer.cpp
                src/engine/base/Strings.cpp src/engine/storage/Files.cpp src/engine/text/Culture.cpp
-               src/engine/text/Encoding.cpp src/engine/text/NumberFormat.cpp)
+               src/engine/text/Encoding.cpp src/engine/text/NumberFormat.cpp src/engine/text/NumberParsing.cpp)
 target_link_libraries(bake-text PRIVATE ${ENGINE_LIBRARIES})
 target_precompile_headers(bake-text REUSE_FROM precompiled)
 set_target_properties(bake-text PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bake)

@@ -26,6 +26,9 @@ ScreenSize ParseSize(std::string_view text) {
   return {side(0), side(1)};
 }
 
+// An empty name would silently stand for the default folder.
+std::string CheckFolder(const std::string& path) { return path.empty() ? "expected a folder" : ""; }
+
 std::string CheckAddress(const std::string& url) {
   return IsWebAddress(url) ? "" : "expected an address that starts with http:// or https://";
 }
@@ -34,7 +37,8 @@ void AddGameOptions(CLI::App& parser, Options& options) {
   const auto setFolder = [&](const std::string& path) { options.engine.dataDir = path; };
   const auto setSize = [&](const std::string& text) { options.size = ParseSize(text); };
   parser.add_option_function<std::string>("--data-dir", setFolder, "Where progress is kept [$XDG_DATA_HOME/barricade]")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(CheckFolder);
   parser.add_option_function<std::string>("--size", setSize, "The screen's size [540x960; 1280x720 with --tv]")
       ->type_name("WxH");
   parser.add_flag("--tv", options.tv, "The TV build, played with arrows, confirm and back");

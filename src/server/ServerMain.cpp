@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int DefaultPort = 8470;
+constexpr int UsageExitCode = 2;
 
 void Serve(const std::filesystem::path& dataDir, int port) {
   // Blocked before the server's thread starts, so that they can only arrive here.
@@ -33,7 +34,15 @@ int main(int argc, char** argv) {
   app.add_option("--port", port, "The port to listen on; 0 is any free one")
       ->check(CLI::Range(0, 65535))
       ->capture_default_str();
-  app.add_option("--data-dir", dataDir, "The folder of the database, whose patches/ holds the patches")->required();
-  CLI11_PARSE(app, argc, argv);
+  app.add_option("--data-dir", dataDir, "The folder of the database, whose patches/ holds the patches")
+      ->required()
+      ->check([](const std::string& path) { return path.empty() ? "expected a folder" : ""; });
+  // A bad option gets the usage and the code 2, as with the game.
+  app.failure_message(CLI::FailureMessage::help);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error) == 0 ? EXIT_SUCCESS : UsageExitCode;
+  }
   return engine::Guarded([&] { Serve(dataDir, port); }) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

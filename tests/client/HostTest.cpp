@@ -175,8 +175,9 @@ TEST_F(Host, WordFilterMasksEveryFind) {
   Resources::Provide("WordFilter.txt", "ab\r\n\r\n*\r\n混蛋\r\nxx\r\nÉté");
   StartClient();
   const std::pair<std::string, std::string> cases[] = {
-      {"1AB2", "1**2"},     {"a-b", "***"},       {"a--b", "a--b"}, {"abab", "****"},
-      {"a---ab", "a---**"}, {"你混 蛋", "你***"}, {"éTÉ", "***"},   {"", ""}};
+      {"1AB2", "1**2"}, {"a-b", "***"},       {"a--b", "a--b"}, {"abab", "****"},     {"a---ab", "a---ab"},
+      {"a-ab", "a-ab"}, {"a-b-ab", "***-**"}, {"aab", "***"},   {"你混 蛋", "你***"}, {"éTÉ", "***"},
+      {"", ""}};
   std::string result;
   for (const auto& [text, masked] : cases) {
     EXPECT_EQ(client->WordFilter->Filter(text, result), text != masked) << text;

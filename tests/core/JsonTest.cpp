@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cmath>
+#include <limits>
+
 #include "core/json/JsonLiteDB.h"
 #include "core/json/JsonWriter.h"
 #include "engine/base/Random.h"
@@ -128,6 +132,33 @@ TEST(JsonWriting, FixesTheFormOfSaves) {
   EXPECT_EQ(values.ToString(), R"([2.0,0.1,1.234568E+07,1E-05,-3,null,null,"\"\\\u000B\u007F"])");
   const JObject nested{{"a", 1}, {"b", JArray{1, JObject()}}};
   EXPECT_EQ(nested.ToFormatString(), "{\n\t\"a\": 1,\n\t\"b\": [\n\t\t1,\n\t\t{\n\t\t}\n\t]\n}");
+}
+
+TEST(JsonWriting, EveryNumberWrittenReadsBack) {
+  constexpr double Largest = std::numeric_limits<double>::max();
+  const std::pair<JValue, const char*> extremes[] = {
+      {Largest, "1.7976931348623157E+308"},
+      {-Largest, "-1.7976931348623157E+308"},
+      {std::nextafter(Largest, 0.0), "1.7976931348623155E+308"},
+      {1.79769313486231e308, "1.79769313486231E+308"},
+      {1e308, "1E+308"},
+      {std::numeric_limits<float>::max(), "3.402823E+38"},
+      {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+  };
+  for (const auto& [value, text] : extremes) {
+    const std::string written = JArray{JToken::FromValue(value)}.ToString();
+    EXPECT_EQ(written, fmt::format("[{}]", text));
+    EXPECT_EQ(FailureOf([&] { JToken::Parse(written); }), "no failure") << written;
+  }
+  EXPECT_EQ((*JArray::Parse(JArray{Largest}.ToString()))[0].AsDouble(), Largest);
+
+  RandomSource random(1);
+  for (int round = 0; round < 20'000; ++round) {
+    const uint64_t bits = random.Next();
+    const JToken value = round % 2 ? JToken(std::bit_cast<double>(bits)) : JToken(std::bit_cast<float>(uint32_t(bits)));
+    const std::string written = JArray{value}.ToString();
+    ASSERT_EQ(FailureOf([&] { JToken::Parse(written); }), "no failure") << written;
+  }
 }
 
 TEST(JsonWriting, ARefusedCallLeavesNoTrace) {

@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -90,6 +91,20 @@ TEST_F(Storage, AFailedReplacementLeavesTheOldFileAndNoOther) {
   }
   EXPECT_EQ(ReadFile(file), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST_F(Storage, AReplacedFileHasTheUsualModeWhateverItHadBefore) {
+  namespace fs = std::filesystem;
+  const fs::path file = folder.Path() / "shared";
+  ReplaceFile(file, "new");
+  fs::permissions(file, fs::perms::owner_read);
+  const mode_t mask = umask(027);
+  ReplaceFile(file, "newer");
+  umask(mask);
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
+  ReplaceFile(file, "newest");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0666 & ~mask));
+  EXPECT_EQ(ReadFile(file), "newest");
 }
 
 }  // namespace

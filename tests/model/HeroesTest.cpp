@@ -83,6 +83,17 @@ TEST_F(HeroesTest, LevelsBeyondTheTableRepeatItsWaves) {
   EXPECT_EQ(Services::Game().GetLevelData(4).Count, 12);
 }
 
+TEST_F(HeroesTest, AnEnemyKeepsTheStatsOfTheLevelItWasAskedFor) {
+  constexpr int Boss = 3001;
+  const EnemyData& early = Services::Game().GetEnemyData(Boss, 10);
+  const EnemyData held = early;
+  const EnemyData& later = Services::Game().GetEnemyData(Boss, 20);
+  EXPECT_EQ(early.Life, held.Life);
+  EXPECT_EQ(early.Attack, held.Attack);
+  EXPECT_GT(later.Life, held.Life);
+  EXPECT_EQ(Services::Game().GetEnemyData(Boss, 10).Life, held.Life);
+}
+
 TEST_F(HeroesTest, PricesStepEveryFourLevelsAndAtEachQuality) {
   EXPECT_EQ(AddHero(1001, 4)->UpgradeCost, 1000);
   EXPECT_EQ(AddHero(1001, 5)->UpgradeCost, 4000);

@@ -58,7 +58,7 @@ TEST_F(ShippedTablesTest, WavesNameMonstersAndNoStatOverflowsByLevel4000) {
   }
   EXPECT_EQ(monsters.size(), 6u);
   for (const int id : monsters) {
-    const EnemyData& monster = game.GetEnemyData(id, 4000);
+    const EnemyData monster = game.GetEnemyData(id, 4000);
     EXPECT_EQ(monster.CharacterType, CharacterType::Monster);
     EXPECT_LT(monster.Life + monster.Defense, INT_MAX / 36);
     EXPECT_GT(monster.AttackSpeed, 0);

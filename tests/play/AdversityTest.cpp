@@ -63,26 +63,39 @@ class FullDisk {
   rlimit before_{};
 };
 
-// Nothing in the folder can be written while this lives, not even by root.
-class ReadOnlyFolder {
+// While this lives, root too is held to the modes of files.
+class NoOverride {
  public:
-  explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) { AllowWrites(false); }
-  ~ReadOnlyFolder() { AllowWrites(true); }
+  NoOverride() { Override(false); }
+  ~NoOverride() { Override(true); }
 
  private:
-  void AllowWrites(bool allow) const {
-    const fs::perm_options change = allow ? fs::perm_options::add : fs::perm_options::remove;
-    fs::permissions(folder_, fs::perms::owner_write, change);
-    for (const auto& entry : fs::recursive_directory_iterator(folder_))
-      fs::permissions(entry, fs::perms::owner_write, change);
+  static void Override(bool allow) {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     std::array<__user_cap_data_struct, 2> rights{};
     syscall(SYS_capget, &header, rights.data());
     rights[0].effective = rights[0].permitted & ~(allow ? 0u : CAP_TO_MASK(CAP_DAC_OVERRIDE));
     syscall(SYS_capset, &header, rights.data());
   }
+};
 
-  fs::path folder_;
+// Neither the file nor, for a folder, anything in it has a mode that allows writing while this lives.
+class ReadOnly {
+ public:
+  explicit ReadOnly(fs::path path) : path_(std::move(path)) { AllowWrites(false); }
+  ~ReadOnly() { AllowWrites(true); }
+
+ private:
+  void AllowWrites(bool allow) const {
+    const fs::perm_options change = allow ? fs::perm_options::add : fs::perm_options::remove;
+    fs::permissions(path_, fs::perms::owner_write, change);
+    if (fs::is_directory(path_)) {
+      for (const auto& entry : fs::recursive_directory_iterator(path_))
+        fs::permissions(entry, fs::perms::owner_write, change);
+    }
+  }
+
+  fs::path path_;
 };
 
 class AdversityTest : public BoardTest {
@@ -175,10 +188,31 @@ TEST_F(AdversityTest, EachDamagedEntryOfAnAdvancedGameStopsTheStartByNameOrIsPla
 TEST_F(AdversityTest, AReadOnlyStoreIsNamed) {
   GetDriver().Finish();
   {
-    const ReadOnlyFolder locked(folder.Path());
+    const NoOverride asAnyone;
+    const ReadOnly locked(folder.Path());
     EXPECT_THAT(StartFailure(), HasSubstr(Store().string()));
   }
   EXPECT_EQ(StartFailure(), "");
+}
+
+TEST_F(AdversityTest, AStoreThatWasReadOnlySavesAgainOnceItIsWritable) {
+  const auto playAndQuit = [this] {
+    Game game(options);
+    game.Start();
+    Engine::Current().RunFor(5);
+    const int stones = Stones();
+    Services::Common().ChangeItemAmount(ItemType::IntensifyStone, 1);
+    return std::pair(stones, game.Finish());
+  };
+  GetDriver().Finish();
+  const NoOverride asAnyone;
+  {
+    const ReadOnly locked(Store());
+    EXPECT_EQ(playAndQuit(), std::pair(Savings, 1));
+    ExpectError("could not be saved");
+  }
+  EXPECT_EQ(playAndQuit(), std::pair(Savings, 0));
+  EXPECT_EQ(playAndQuit().first, Savings + 1);
 }
 
 TEST_F(AdversityTest, AFullDiskIsToldOfAndTheNextSaveMakesUpForIt) {

@@ -7,6 +7,7 @@
 #include "core/localization/LocalizedUtil.h"
 #include "engine/assets/Markup.h"
 #include "engine/assets/Template.h"
+#include "engine/base/Environment.h"
 #include "engine/storage/Files.h"
 #include "engine/text/Encoding.h"
 #include "engine/toolkit/Layout.h"
@@ -121,6 +122,17 @@ TEST_F(ContentTest, EveryPathInTheCodeIsShipped) {
       for (const std::string& sprite : QuotedAfter(code, "GetSpriteByAtlas(\"" + atlas + "\", \""))
         Expect(fmt::format("{}/{}", atlas, sprite));
     }
+  }
+}
+
+// Whoever may read the folder may start the game, not only whoever built it.
+TEST_F(ContentTest, EveryShippedFileCanBeReadByWhoeverMayReadItsFolder) {
+  const fs::path shipped = DataFolder::Shipped();
+  const fs::perms readers =
+      fs::status(shipped).permissions() & (fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_NE(readers, fs::perms::none);
+  for (const fs::directory_entry& file : fs::recursive_directory_iterator(shipped)) {
+    EXPECT_EQ(file.status().permissions() & readers, readers) << file.path();
   }
 }
 

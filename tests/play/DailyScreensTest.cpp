@@ -1,5 +1,6 @@
 #include "core/localization/Localization.h"
 #include "core/security/PlayerPrefsAES.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/toolkit/Text.h"
 #include "model/economy/CommonService.h"
@@ -260,6 +261,27 @@ TEST_F(DailyScreensTest, APurchaseIsGrantedAndSavedEvenIfTheShopHasClosed) {
   ASSERT_TRUE(WaitUntil([this] { return TopView() == "UI/GetItemDialog"; }, 5));
   GetDriver().Restart(Driver::Ending::Kill);
   WaitForBoard();
+  EXPECT_EQ(Diamonds(), before + 60);
+}
+
+// A product whose goods are two lots of diamonds.
+class TwoLotShopTest : public DailyScreensTest {
+ protected:
+  void StartGame(Game& game) override {
+    Resources::Provide("OfflineIAP.json", R"([{"id":1,"name":"Lots","payload":[{"diamond":60},{"diamond":30}],)"
+                                          R"("info":{"img":"i_money_ 2"},"usPrice":1,"cnPrice":6,"order":1}])");
+    game.Start();
+  }
+};
+
+TEST_F(TwoLotShopTest, APurchaseGrantsTheDiamondsOfItsFirstLotAlone) {
+  const int before = Diamonds();
+  ShopDialog::Show(ShopDialog::DiamondTab);
+  Do("wait 0.5");
+  EXPECT_THAT(Texts(), AllOf(Contains("x60"), Not(Contains("x90"))));
+  TapWhenReady("ShopDiamondItem.OnBuyClick");
+  TapWhenReady("PurchaseSheet.Pay");
+  ASSERT_TRUE(WaitUntil([this] { return TopView() == "UI/GetItemDialog"; }, 5));
   EXPECT_EQ(Diamonds(), before + 60);
 }
 

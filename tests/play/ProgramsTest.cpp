@@ -27,6 +27,21 @@ TEST_F(ProgramsTest, BadOptionsGetTheUsage) {
   }
 }
 
+TEST_F(ProgramsTest, AnEmptyDataFolderGetsTheUsageFromEveryProgram) {
+  const std::pair<const char*, const char*> programs[] = {
+      {"barricade", ""}, {"barricade-drive", "--seed 1"}, {"barricade-server", "--port 0"}};
+  for (const auto& [program, others] : programs) {
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
+    const ProgramResult result =
+        RunShell(fmt::format("HOME='{}' XDG_DATA_HOME= timeout 20 '{}' {} --data-dir '' "
+                             "</dev/null 2>&1",
+                             folder.Path().string(), path.string(), others));
+    EXPECT_EQ(result.exitCode, 2) << program << ": " << result.output;
+    EXPECT_THAT(result.output, HasSubstr("--data-dir")) << program;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << program;
+  }
+}
+
 TEST_F(ProgramsTest, GameRefusesToRunUnseenAndTouchesNoSave) {
   const ProgramResult result = RunShell("SDL_VIDEODRIVER=offscreen " + Command("barricade") + " 2>&1");
   EXPECT_EQ(result.exitCode, 1);

@@ -23,21 +23,25 @@ std::u32string FoldCase(std::u32string letters) {
   return letters;
 }
 
-// The position of the word's last letter, if its first stands at `first` and each further one follows closely enough.
-std::optional<size_t> MatchAt(std::u32string_view text, size_t first, std::u32string_view word, size_t maxGap) {
-  if (text[first] != word.front()) return std::nullopt;
+// Where the word's first find begins and ends. Each letter is looked for only where it next occurs after the one
+// before, so a first letter followed by too wide a gap hides the word from the whole text.
+std::optional<std::pair<size_t, size_t>> FindWord(std::u32string_view text, std::u32string_view word, size_t maxGap) {
+  const size_t first = text.find(word.front());
+  if (first == std::u32string_view::npos) return std::nullopt;
   size_t last = first;
   for (const char32_t letter : word.substr(1)) {
-    const size_t gap = text.substr(last + 1, maxGap + 1).find(letter);
-    if (gap == std::u32string_view::npos) return std::nullopt;
-    last += gap + 1;
+    const size_t next = text.find(letter, last + 1);
+    if (next == std::u32string_view::npos || next - last > maxGap + 1) return std::nullopt;
+    last = next;
   }
-  return last;
+  return std::pair(first, last);
 }
 
+// Each mask takes letters out of the text, so the search ends.
 void MaskWord(std::u32string& text, std::u32string_view word, size_t maxGap) {
-  for (size_t first = 0; !word.empty() && first < text.size(); ++first) {
-    if (const auto last = MatchAt(text, first, word, maxGap)) std::fill_n(&text[first], *last - first + 1, Masked);
+  if (word.empty()) return;
+  while (const auto find = FindWord(text, word, maxGap)) {
+    std::fill(&text[find->first], &text[find->second] + 1, Masked);
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include "engine/text/Encoding.h"
@@ -26,6 +29,15 @@ std::string Quoted(std::string_view text) {
   return quoted + '"';
 }
 
+// The fewest digits that read back as this very number, in the writer's exponent form.
+std::string ShortestExponent(double value) {
+  std::array<char, 32> text{};
+  char* end = std::to_chars(text.begin(), text.end(), value, std::chars_format::scientific).ptr;
+  std::string shortest(text.data(), end);
+  std::ranges::replace(shortest, 'e', 'E');
+  return shortest;
+}
+
 template <class T>
 std::string Literal(const T& value) {
   if constexpr (std::same_as<T, std::string>) {
@@ -33,6 +45,8 @@ std::string Literal(const T& value) {
   } else if constexpr (std::floating_point<T>) {
     if (!std::isfinite(value)) return "null";
     const std::string text = ToText(value, {}, Culture::Invariant());
+    // Rounded to 15 digits, the largest doubles pass the largest there is, and no reader would take them back.
+    if (!ParseDouble(text, Culture::Invariant())) return ShortestExponent(value);
     return text.find_first_of(".E") == std::string::npos ? text + ".0" : text;
   } else {
     return fmt::to_string(value);

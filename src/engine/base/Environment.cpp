@@ -27,7 +27,10 @@ void SetZone(const std::optional<std::string>& zone) {
 }  // namespace
 
 fs::path DataFolder::Default() {
-  if (const auto data = Variable("XDG_DATA_HOME")) return fs::path(*data) / "barricade";
+  // A relative folder would move with the working folder, so the XDG rules have it ignored.
+  if (const auto data = Variable("XDG_DATA_HOME"); data && fs::path(*data).is_absolute()) {
+    return fs::path(*data) / "barricade";
+  }
   if (const auto home = Variable("HOME")) return fs::path(*home) / ".local/share/barricade";
   throw std::runtime_error("There is no home folder to keep progress in. Name a folder with --data-dir.");
 }

@@ -1,6 +1,8 @@
 #include "engine/storage/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -14,10 +16,26 @@ Database::Row CurrentRow(sqlite3_stmt* statement) {
   return row;
 }
 
+// SQLite gives the WAL and shared-memory files the mode that the database has when it makes them, and they keep it.
+// Made while the database was read-only, they would keep a writable one read-only too; so they follow its mode
+// again whenever it may be written.
+void UnlockSideFiles(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  const auto writable = [](const fs::path& path) { return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; };
+  std::error_code ignored;
+  if (!writable(file)) return;
+  const fs::perms mode = fs::status(file, ignored).permissions();
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const fs::path side = file.string() + suffix;
+    if (fs::exists(side, ignored) && !writable(side)) fs::permissions(side, mode, ignored);
+  }
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
   constexpr int BusyMilliseconds = 1000;
+  UnlockSideFiles(file);
   sqlite3* opened = nullptr;
   const int status = sqlite3_open(file.c_str(), &opened);
   connection_.reset(opened);

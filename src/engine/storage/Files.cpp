@@ -1,5 +1,7 @@
 #include "engine/storage/Files.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <array>
@@ -19,6 +21,19 @@ bool WriteToDisk(int descriptor, std::string_view bytes) {
   const File file(fdopen(descriptor, "wb"), fclose);
   return file && (bytes.empty() || fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) && fflush(file.get()) == 0 &&
          fsync(descriptor) == 0;
+}
+
+// A new file beside `path`, with the mode that new files get (0666 less the umask) so that any user may read what the
+// build and the updates write. The thread's id keeps the name its own while it lives; drafts left by a crash are
+// passed over.
+int OpenDraft(const std::filesystem::path& path, std::string& draft) {
+  constexpr int Attempts = 100;
+  for (int attempt = 0; attempt < Attempts; ++attempt) {
+    draft = path.parent_path() / fmt::format(".draft-{}-{}", gettid(), attempt);
+    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor >= 0 || errno != EEXIST) return descriptor;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -43,8 +58,8 @@ std::optional<std::string> TryReadFile(const std::filesystem::path& path) {
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-  std::string draft = path.parent_path() / ".draft-XXXXXX";
-  const int descriptor = mkstemp(draft.data());
+  std::string draft;
+  const int descriptor = OpenDraft(path, draft);
   if (descriptor < 0) Fail("Cannot write the file", path);
   if (WriteToDisk(descriptor, bytes) && rename(draft.c_str(), path.c_str()) == 0) return;
   const int error = errno;

@@ -39,8 +39,8 @@ LevelData GameService::GetLevelData(int level) const {
   return wave;
 }
 
-const EnemyData& GameService::GetEnemyData(int id, int level) {
-  EnemyData& enemy = _allEnemyData.At(id);
+EnemyData GameService::GetEnemyData(int id, int level) const {
+  EnemyData enemy = _allEnemyData.At(id);
   enemy.CalculateVal(*_enemyParamData, level);
   return enemy;
 }

@@ -21,8 +21,8 @@ class GameService : public IOnlyLoadService {
 
   // Levels beyond the table repeat its waves.
   LevelData GetLevelData(int level) const;
-  // One object serves all calls for an ID: copy the stats before asking again.
-  const EnemyData& GetEnemyData(int id, int level);
+  // The enemy's row with its stats at that level.
+  EnemyData GetEnemyData(int id, int level) const;
 
   const ActiveSkillData& GetActionSkillData(int skillID, int skillLevel) const;
   const PassiveSkillData& GetPassiveSkillData(int skillID, int rank) const;

@@ -42,7 +42,7 @@ float DamagePerMinute(const std::vector<HeroPtr>& heroes) {
 
 bool Wins(float damage, int level) {
   const LevelData wave = Services::Game().GetLevelData(level);
-  const EnemyData& enemy = Services::Game().GetEnemyData(wave.EnemyIds.at(0), level);
+  const EnemyData enemy = Services::Game().GetEnemyData(wave.EnemyIds.at(0), level);
   const int64_t life = int64_t{wave.Count} * enemy.Life;
   const int64_t defense = int64_t{wave.Count} * enemy.Defense;
   const bool won = damage >= static_cast<float>(life + defense);
