@@ -67,6 +67,9 @@ class ModelPorts {
   virtual void AddCoinByTween(const BigInt& coins) = 0;
   virtual void AddDiamondByTween(int amount) = 0;
   virtual void ShowGetItemDialog(const std::vector<Item>& items) = 0;
+  // One of a series that comes while the player plays on, such as the floors of a dungeon run: it takes the place of
+  // the last of the series while that is still open, so that the screen behind is never dimmed more than once.
+  virtual void ShowNextGetItemDialog(const std::vector<Item>& items) = 0;
 
   // Dialogs. The model has already waited for the screen to be free.
 

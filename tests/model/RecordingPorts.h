@@ -47,6 +47,7 @@ class RecordingPorts : public ModelPorts {
   void ShowGetItemDialog(const std::vector<Item>& items) override {
     for (const Item& item : items) item.GetThis();
   }
+  void ShowNextGetItemDialog(const std::vector<Item>& items) override { ShowGetItemDialog(items); }
 
   void ShowOfflineDialog(int64_t seconds, bool fight) override { Note("Offline {}{}", seconds, fight ? " fight" : ""); }
   void ShowUnlockFunctionDialog(const FunctionInfo& info) override { Note("Unlock {}", info.FunctionTitle); }

@@ -13,6 +13,7 @@
 #include "core/security/PlayerPrefsAES.h"
 #include "engine/base/Random.h"
 #include "engine/net/WebRequest.h"
+#include "engine/platform/Device.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/Files.h"
 #include "engine/text/Encoding.h"
@@ -266,6 +267,41 @@ TEST_F(AdversityTest, PlayGoesOnWhateverTheServerDoes) {
       EXPECT_EQ(StartFailure(impatient), "") << reply.body;
     }
   }
+  Log::TakeErrors();
+}
+
+TEST_F(AdversityTest, TheShopSaysSoWhenItsStoreCannotBeReached) {
+  using Fault = TestWebServer::Fault;
+  GetDriver().Finish();
+  const auto shopOn = [this](const std::string& server) {
+    options.server = server;
+    Driver driver(options, [](Game& game) {
+      Device::Current().language = "en";
+      SetNetworkPatience(std::chrono::milliseconds(50));
+      game.Start();
+    });
+    for (const char* command : {"board", "tap MainBoard.ShowShopDialog", "wait 1"}) {
+      EXPECT_TRUE(driver.Run(command)["ok"].AsBool()) << command;
+    }
+    const JObject state = driver.Run("state");
+    return std::pair(state["texts"].AsArray().ToList(&JToken::AsString),
+                     state["buttons"].AsArray().ToList(&JToken::AsString));
+  };
+  const std::string unreachable = "The store cannot be reached right now.";
+  const auto expectUnreachable = [&](const std::string& server) {
+    const auto [texts, buttons] = shopOn(server);
+    EXPECT_THAT(texts, Contains(unreachable)) << server;
+    EXPECT_THAT(buttons, AllOf(Contains("ShopDiamondItem.OnAdClick"), Not(Contains("ShopDiamondItem.OnBuyClick"))));
+  };
+  expectUnreachable(TestWebServer::DeadUrl());
+  for (const TestWebServer::Reply& reply : {TestWebServer::Reply{.fault = Fault::NeverAnswer}, {.body = "[1,2]"}}) {
+    TestWebServer server;
+    server.ServeTheRest(reply);
+    expectUnreachable(server.Url());
+  }
+  const auto [texts, buttons] = shopOn("");
+  EXPECT_THAT(texts, Not(Contains(unreachable)));
+  EXPECT_THAT(buttons, Contains("ShopDiamondItem.OnBuyClick"));
   Log::TakeErrors();
 }
 

@@ -1,4 +1,6 @@
 #include "battle/flow/GameManager.h"
+#include "client/account/TLPassUI.h"
+#include "client/host/Client.h"
 #include "core/localization/Localization.h"
 #include "core/security/MD5Util.h"
 #include "core/security/PlayerPrefsAES.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "engine/toolkit/InputField.h"
 #include "model/economy/CommonService.h"
 #include "model/heroes/TeamService.h"
 #include "model/services/AdService.h"
@@ -132,6 +135,30 @@ TEST_F(StartTest, APatchThatArrivesWhileLoadingStartsTheBattleOnce) {
   OpenBoard();
   ExpectOneRunningGame();
   EXPECT_EQ(starts, 1);
+}
+
+TEST_F(StartTest, TheRealNamePageOfAnUnboundAccountStaysOverTheBoardUntilItIsDone) {
+  OpenBoard();
+  TLPassUI::Show(Client::Ins()->Config.TarloAppID, nullptr, false);
+  TapWhenReady("TLPassUI.DoQuickLogin");
+  ASSERT_FALSE(TLPassLogin::Token().empty());
+  ASSERT_FALSE(TLPassLogin::isBindCard());
+  Do("tap TLPassUI.DoClose");
+
+  // The account logs in by itself at the next start, while the game loads.
+  GetDriver().Restart();
+  WaitForBoard();
+  Do("wait 2");
+  EXPECT_EQ(TopView(), "UI/TLPass");
+  EXPECT_THAT(Buttons(), IsSupersetOf({"TLPassUI.DoBindCard", "TLPassUI.DoClose"}));
+  const auto fields = World::Current().FindAll<InputField>();
+  ASSERT_THAT(fields, SizeIs(2));
+  fields[0]->SetText("张三");
+  fields[1]->SetText("11010519491231002X");
+  TapWhenReady("TLPassUI.DoBindCard");
+  EXPECT_TRUE(TLPassLogin::isBindCard());
+  Do("wait 1");
+  EXPECT_THAT(Views(), ElementsAre("UI/MainBoard"));
 }
 
 TEST_F(StartTest, ADamagedSaveStopsTheStartAndIsLeftAsItWas) {

@@ -3,6 +3,7 @@
 #include "client/host/EventManage.h"
 #include "drive/gallery/SamplePlayer.h"
 #include "engine/base/Time.h"
+#include "engine/scene/World.h"
 #include "model/economy/CommonService.h"
 #include "model/heroes/PackageService.h"
 #include "model/heroes/ShopService.h"
@@ -18,6 +19,7 @@
 #include "screens/equipment/BuySparDialog.h"
 #include "screens/rebirth/RebirthGetMoreStoneDialog.h"
 #include "shell/mainboard/MainBoard.h"
+#include "shell/rewards/GetItemDialog.h"
 
 namespace barricade {
 namespace {
@@ -224,6 +226,28 @@ TEST_F(UpgradeScreensTest, ADungeonRunEndsWithItsClockAndWithTheSquad) {
   Do("wait 1.2");
   EXPECT_FALSE(IsShown("UI/DungeonsDialog"));
   EXPECT_EQ(GameManager::Ins()->GameState, GameState::Play);
+}
+
+TEST_F(UpgradeScreensTest, EachFloorOfADungeonShowsItsRewardInThePlaceOfTheLast) {
+  DungeonsService& dungeons = Services::Dungeons();
+  dungeons.AddExtensionTimeTimes();
+  const int first = dungeons.GetDungeonTypeFloor(DungeonsType::Coins);
+  Press("MainBoard.OnExploreClick");
+  Press("DungeonsDialog.OnChallengeBtnClick");
+  Time::SetScale(4);
+  std::vector<engine::Ref<GetItemDialog>> shown;
+  const auto sixFloors = [&] {
+    const auto rewards = World::Current().FindAll<GetItemDialog>();
+    const engine::Ref<GetItemDialog> reward = rewards.empty() ? nullptr : rewards.back();
+    if (reward && (shown.empty() || shown.back() != reward)) shown.push_back(reward);
+    return dungeons.GetDungeonTypeFloor(DungeonsType::Coins) == first + 6;
+  };
+  ASSERT_TRUE(WaitUntil(sixFloors, 30));
+  Do("wait 0.1");
+  EXPECT_THAT(shown, SizeIs(6));
+  EXPECT_THAT(Views(), ElementsAre("UI/MainBoard", "UI/DungeonsDialog", "UI/AlphaBG", "UI/GetItemDialog"));
+  Do("key Escape");
+  EXPECT_THAT(Buttons(), Contains("DungeonsDialog.OnQuitBtnClick"));
 }
 
 TEST_F(UpgradeScreensTest, ARebirthPaysOnceAndClosesOnlyItself) {

@@ -93,6 +93,25 @@ TEST_F(StackTest, BackToClosesFromTheTopAndResumesOnce) {
   EXPECT_EQ(Notices(), "");
 }
 
+TEST_F(StackTest, ARaisedGroupLeavesItsCoveredPageForTheTopOne) {
+  layer->Cover({"A"});
+  const auto raised = layer->Overlay({"B"});
+  layer->Cover({"C"});
+  Notices();
+  layer->Raise(raised);
+  EXPECT_EQ(Notices(), "C.pause B.uncover");
+  EXPECT_TRUE(Named("B")->IsActive());
+  EXPECT_FALSE(Named("A")->IsActive());
+  EXPECT_EQ(OrderOf("B"), 120);
+  layer->Raise(raised);
+  EXPECT_EQ(Notices(), "");
+
+  layer->Back();
+  EXPECT_EQ(Notices(), "B.close C.resume");
+  layer->Back();
+  EXPECT_EQ(Notices(), "C.close A.uncover A.resume");
+}
+
 TEST_F(StackTest, AViewClosesItsOwnGroupWhereverItLiesAndOnlyOnce) {
   layer->Cover({"A"});
   layer->Overlay({"B"});

@@ -41,6 +41,7 @@ class GamePorts : public ClientPorts, public ModelPorts, public BattlePorts, pub
   void AddCoinByTween(const BigInt& amount, Vec3 startPos, bool isHeavyEffect) override;
   void AddDiamondByTween(int amount) override;
   void ShowGetItemDialog(const std::vector<Item>& items) override;
+  void ShowNextGetItemDialog(const std::vector<Item>& items) override;
   void ShowGetStarDialog() override;
 
   // GuidePorts.cpp: the guide and the offers.

@@ -24,6 +24,8 @@ void GamePorts::AddDiamondByTween(int amount) { CurrentDiamond::AddDiamondByTwee
 
 void GamePorts::ShowGetItemDialog(const std::vector<Item>& items) { GetItemDialog::Show(items); }
 
+void GamePorts::ShowNextGetItemDialog(const std::vector<Item>& items) { GetItemDialog::ShowNext(items); }
+
 void GamePorts::ShowGetStarDialog() { GetStarDialog::Show(); }
 
 }  // namespace barricade

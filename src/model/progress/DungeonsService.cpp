@@ -147,7 +147,7 @@ Item DungeonsService::RewardOf(DungeonsType type, int floor) {
 }
 
 void DungeonsService::SendDungeonReword(DungeonsType type, int floor) {
-  ModelPorts::Get().ShowGetItemDialog({RewardOf(type, floor)});
+  ModelPorts::Get().ShowNextGetItemDialog({RewardOf(type, floor)});
 }
 
 }  // namespace barricade

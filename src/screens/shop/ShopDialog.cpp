@@ -11,8 +11,9 @@
 namespace barricade {
 namespace {
 
-void ShowProducts(SimpleScroller& scroller) {
+void ShowProducts(SimpleScroller& scroller, SceneObject& unreachable) {
   std::vector<std::shared_ptr<IAPProduct>> products = Client::Ins()->IAP->GetProductList();
+  unreachable.SetActive(products.empty());
   // The empty entry is the free video.
   products.insert(products.begin(), nullptr);
   scroller.SetDatas(std::as_const(products));
@@ -33,6 +34,7 @@ void ShopDialog::Describe(Type<ShopDialog>& type) {
       .Field("sparScroller", &ShopDialog::sparScroller)
       .Field("ticketScroller", &ShopDialog::ticketScroller)
       .Field("tabButton", &ShopDialog::tabButton)
+      .Field("unreachableObj", &ShopDialog::unreachableObj)
       .Method("OnUIShowArgs", &ShopDialog::OnUIShowArgs);
 }
 
@@ -44,7 +46,7 @@ void ShopDialog::OnUIShowArgs(int index) {
 }
 
 void ShopDialog::OnTabClick(int index) {
-  if (index == DiamondTab) ShowProducts(*diamondScroller);
+  if (index == DiamondTab) ShowProducts(*diamondScroller, *unreachableObj);
   if (index == SparTab) ShowPacks(*sparScroller, _sparList, "ShopSpar");
   if (index == TicketTab) ShowPacks(*ticketScroller, _ticketList, "ShopTicket");
 }

@@ -29,6 +29,8 @@ class ShopDialog : public UIBehaviour {
   Ref<SimpleScroller> sparScroller;
   Ref<SimpleScroller> ticketScroller;
   Ref<TabButton> tabButton;
+  // Shown on the diamond tab while the store has listed no products, as when its server is down.
+  Ref<SceneObject> unreachableObj;
   // Read when their tab is first shown.
   std::vector<ShopItem> _sparList;
   std::vector<ShopItem> _ticketList;

@@ -77,7 +77,14 @@ void MainBoard::Describe(Type<MainBoard>& type) {
       .Method("OnGuideSkillClick", &MainBoard::OnGuideSkillClick);
 }
 
-void MainBoard::Show() { ModMenu::Ins()->Cover({"UI/MainBoard"}); }
+// The board is the page under everything, so what opened while the game loaded, such as the account's page, comes back
+// over it rather than staying hidden under it.
+void MainBoard::Show() {
+  ModMenu& menu = *ModMenu::Ins();
+  const std::vector<std::shared_ptr<UIGroup>> opened = menu.Groups();
+  menu.Cover({"UI/MainBoard"});
+  for (const std::shared_ptr<UIGroup>& group : opened) menu.Raise(group);
+}
 
 std::shared_ptr<UIGroup> MainBoard::Group() { return Ins() ? UIStack::GroupOf(Ins()->Object()) : nullptr; }
 

@@ -7,6 +7,13 @@
 #include "shell/widgets/ItemIcon.h"
 
 namespace barricade {
+namespace {
+
+struct LastOfSeries {
+  std::weak_ptr<UIGroup> group;
+};
+
+}  // namespace
 
 void GetItemDialog::Describe(Type<GetItemDialog>& type) {
   type.Base<UIBehaviour>()
@@ -21,6 +28,12 @@ REGISTER_COMPONENT(GetItemDialog);
 void GetItemDialog::Show(const std::vector<Item>& items) { OpenDialog<GetItemDialog>(items, true); }
 
 void GetItemDialog::ShowCredited(const std::vector<Item>& items) { OpenDialog<GetItemDialog>(items, false); }
+
+void GetItemDialog::ShowNext(const std::vector<Item>& items) {
+  std::weak_ptr<UIGroup>& last = Global<LastOfSeries>().group;
+  if (const std::shared_ptr<UIGroup> open = last.lock()) open->BackThis();
+  last = OpenDialog<GetItemDialog>(items, true);
+}
 
 void GetItemDialog::OnUIShowArgs(const std::vector<Item>& items, bool credit) {
   if (credit) {

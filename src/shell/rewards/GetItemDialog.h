@@ -20,6 +20,8 @@ class GetItemDialog : public UIBehaviour {
   static void Show(const std::vector<Item>& items);
   // For rewards that were credited before, when their showing could be cut short.
   static void ShowCredited(const std::vector<Item>& items);
+  // In the place of the list that this opened last, if that is still open. What that list showed has been credited.
+  static void ShowNext(const std::vector<Item>& items);
 
   void OnUIShowArgs(const std::vector<Item>& items, bool credit);
 

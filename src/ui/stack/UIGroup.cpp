@@ -76,6 +76,13 @@ void UIGroup::SendDeOverlay() {
   for (const UIItem& item : items) item.SendResume(false);
 }
 
+void UIGroup::SendDeCover() {
+  for (const UIItem& item : items) {
+    if (item.Instance) item.Instance->SetActive(true);
+  }
+  for (const UIItem& item : std::vector(items)) item.SendResume(true);
+}
+
 void UIPage::SendBeenCover() {
   if (!std::exchange(covered_, true)) {
     for (const UIItem& item : Items()) item.SendPause(true);

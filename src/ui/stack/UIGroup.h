@@ -44,6 +44,8 @@ class UIGroup : public std::enable_shared_from_this<UIGroup> {
   // These two come in pairs, whatever hooks do meanwhile: a notice that would repeat the last is not sent.
   void SendBeenOverlay();
   void SendDeOverlay();
+  // Shows and resumes the views of a group that has left a covered page.
+  void SendDeCover();
 
   Ref<UIStack> Stack;
   // Empty when the stack makes none.
@@ -59,6 +61,7 @@ class UIPage {
   // Pauses and then hides every view; shows and then resumes them. In pairs, like a group's.
   void SendBeenCover();
   void SendDeCover();
+  bool IsCovered() const { return covered_; }
 
   // Bottom first.
   std::vector<std::shared_ptr<UIGroup>> groups;

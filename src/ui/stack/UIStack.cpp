@@ -69,6 +69,20 @@ void UIStack::BackSpecified(std::shared_ptr<UIGroup> group, bool destroy) {
   UpdateCanvasOrder();
 }
 
+void UIStack::Raise(const std::shared_ptr<UIGroup>& group) {
+  if (!group || !Contains(*group) || group == TopGroup()) return;
+  const auto from =
+      std::ranges::find_if(Pages, [&](const auto& page) { return std::ranges::count(page->groups, group) > 0; });
+  const bool hidden = (*from)->IsCovered();
+  std::erase((*from)->groups, group);
+  DropEmptyPages();
+  PauseTopGroup();
+  Pages.back()->groups.push_back(group);
+  if (hidden) group->SendDeCover();
+  group->SendDeOverlay();
+  UpdateCanvasOrder();
+}
+
 std::shared_ptr<UIGroup> UIStack::GroupOf(const SceneObject& object) {
   const Ref<UIStack> stack = object.GetInParent<UIStack>();
   if (!stack) return nullptr;

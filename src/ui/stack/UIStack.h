@@ -28,6 +28,8 @@ class UIStack : public UIPool {
   // Closes everything when the group is not on the stack.
   void BackTo(std::shared_ptr<UIGroup> group, bool destroy = true);
   void BackSpecified(std::shared_ptr<UIGroup> group, bool destroy = true);
+  // Moves an open group to the top of the top page, as if it had opened last; its views keep what they hold.
+  void Raise(const std::shared_ptr<UIGroup>& group);
 
   // The open group whose view is or holds the object, or null.
   static std::shared_ptr<UIGroup> GroupOf(const SceneObject& object);

@@ -1,4 +1,6 @@
 // The daily rewards, the shop and the settings.
+#include "client/host/Client.h"
+#include "client/purchase/IAPModule.h"
 #include "drive/Hands.h"
 #include "drive/gallery/Gallery.h"
 #include "engine/base/Engine.h"
@@ -55,6 +57,13 @@ EXHIBIT(DailyAchievements) {
 }
 
 EXHIBIT(ShopDiamonds) { ShopDialog::Show(ShopDialog::DiamondTab); }
+
+// As when the store's server is down.
+EXHIBIT(ShopDiamondsUnreachable) {
+  Client::Ins()->IAP->Products.clear();
+  ShopDialog::Show(ShopDialog::DiamondTab);
+}
+
 EXHIBIT(ShopSpar) { ShopDialog::Show(ShopDialog::SparTab); }
 EXHIBIT(ShopTickets) { ShopDialog::Show(ShopDialog::TicketTab); }
 EXHIBIT(Settings) { SettingDialog::Show(); }
