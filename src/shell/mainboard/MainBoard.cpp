@@ -136,13 +136,13 @@ void MainBoard::OnEquipClick() { ShellPorts::Get().ShowEquipDialog(); }
 void MainBoard::OnRebirthBtnClick() { ShellPorts::Get().ShowRebirthDialog(); }
 
 void MainBoard::OnTeamClick() {
-  ModPlot::Ins()->HideGuide(GuideType::DeployGuide, 1);
+  ModPlot::Ins()->HideGuide(DeployGuideStep::TapTeam);
   ShellPorts::Get().ShowTeamDialog();
 }
 
 void MainBoard::OnResearchClick() {
-  ModPlot::Ins()->HideGuide(GuideType::DrawGuide, 1);
-  ModPlot::Ins()->HideGuide(GuideType::UnlockBarrier, 1);
+  ModPlot::Ins()->HideGuide(DrawGuideStep::TapResearch);
+  ModPlot::Ins()->HideGuide(UnlockBarrierStep::TapResearch);
   ShellPorts::Get().ShowResearchDialog();
 }
 
@@ -167,7 +167,7 @@ void MainBoard::DiamondClick() {
 
 void MainBoard::OnGuideSkillClick() {
   // The button lingers into the next guide, where it must not start that one a second time.
-  if (!ModPlot::Ins()->HideGuide(GuideType::ClickSkill, 2)) return;
+  if (!ModPlot::Ins()->HideGuide(ClickSkillStep::TapAirStrike)) return;
   SkillManager::Ins()->UseSkill(Services::Skill().GetSkillInfo(SkillType::Bomb).Data);
   ModPlot::Ins()->StartGuide(GuideBombPause);
   Timer::Schedule(
