@@ -48,7 +48,8 @@ void PayVideoDiamonds() {
 REGISTER_COMPONENT(MainBoard);
 
 void MainBoard::Describe(Type<MainBoard>& type) {
-  type.Field("doubleAttack", &MainBoard::doubleAttack)
+  type.Base<UIBehaviour>()
+      .Field("doubleAttack", &MainBoard::doubleAttack)
       .Field("world", &MainBoard::world)
       .Field("crossBtn", &MainBoard::crossBtn)
       .Field("skillBtn", &MainBoard::skillBtn)
