@@ -144,6 +144,27 @@ TEST_F(TemplateTest, MistakesAreReportedWithFileAndLine) {
   EXPECT_EQ(World::Current().ObjectCount(), 0);
 }
 
+// A value that a template hands on is blamed on the line that wrote it, then on each line that passed it on.
+TEST_F(TemplateTest, AMistakeGivenToATemplateNamesTheLineThatGaveIt) {
+  Resources::Provide(
+      "Poker.xml",
+      "<Template onPoke='' mood='Calm'>\n<Object><Gadget onPoke='$onPoke' mood='$mood'/></Object>\n</Template>");
+  Resources::Provide("Relay.xml",
+                     "<Template poke='Gadget.Explode'>\n<Use template='Poker' onPoke='$poke'/>\n</Template>");
+  const std::pair<std::string, std::string> cases[] = {
+      {"<Use template='Poker' onPoke='Gadget.Explode'/>", "Bad.xml:2, through Poker.xml:2: Gadget has no handler"},
+      {"<Use template='Poker' mood='Sad'/>", "Bad.xml:2, through Poker.xml:2: \"Sad\" is not one of"},
+      {"<Use template='Relay' poke='Gadget.Add(1, 2)'/>",
+       "Bad.xml:2, through Relay.xml:2, through Poker.xml:2: Add takes"},
+      // A default is the template's own, written where it uses the other.
+      {"<Use template='Relay'/>", "Relay.xml:2, through Poker.xml:2: Gadget has no handler"},
+  };
+  for (const auto& [line, message] : cases) {
+    Resources::Provide("Bad.xml", "<Object>\n" + line + "</Object>");
+    EXPECT_THAT([] { RequireTemplate("Bad"); }, ThrowsMessage<ContentError>(StartsWith(message)));
+  }
+}
+
 TEST_F(TemplateTest, ChangingTheParentKeepsThePlaceInTheWorld) {
   const auto parent =
       Build(R"(<Object position="1 2 3" rotation="0 90 0" scale="2"><Object position="0 0 1"/></Object>)");

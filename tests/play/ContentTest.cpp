@@ -19,6 +19,7 @@
 #include "model/services/Utils.h"
 #include "shell/layers/ModMenu.h"
 #include "support/EngineTest.h"
+#include "ui/stack/UIBehaviour.h"
 
 namespace barricade {
 namespace {
@@ -48,6 +49,19 @@ Names QuotedAfter(const std::string& text, const std::string& before) {
     found.push_back(text.substr(at, text.find('"', at) - at));
   }
   return found;
+}
+
+// Those that other templates use with parameters, and Widgets/TabBtn, which needs a row of tabs around it.
+std::set<std::string> PartsIn(const std::multimap<std::string, std::string>& sources) {
+  std::set<std::string> used{"Widgets/TabBtn"};
+  for (const auto& [path, xml] : sources) {
+    for (const std::string& part : QuotedAfter(xml, "template=\"")) used.insert(part);
+  }
+  std::set<std::string> parts;
+  for (const auto& [path, xml] : sources) {
+    if (used.contains(path) && xml.find("<Template") != std::string::npos) parts.insert(path);
+  }
+  return parts;
 }
 
 Texts TextsOf(LanguageEnum language) {
@@ -90,12 +104,9 @@ class ContentTest : public EngineTest {
 TEST_F(ContentTest, EveryTemplateLoadsAndHasItsTexts) {
   auto sources = SourcesIn("content/views");
   sources.merge(SourcesIn("content/world"));
-  std::set<std::string> parts{"Widgets/TabBtn"};
+  const std::set<std::string> parts = PartsIn(sources);
   for (const auto& [path, xml] : sources) {
-    for (const std::string& part : QuotedAfter(xml, "template=\"")) parts.insert(part);
-  }
-  for (const auto& [path, xml] : sources) {
-    if (parts.contains(path) && xml.find("<Template") != std::string::npos) continue;
+    if (parts.contains(path)) continue;
     SCOPED_TRACE(path);
     EXPECT_NO_THROW({
       const Element& root = Resources::Require<Markup>(path)->root;
@@ -103,6 +114,20 @@ TEST_F(ContentTest, EveryTemplateLoadsAndHasItsTexts) {
       ExpectTextsOf(root);
     });
   }
+}
+
+// Else its template could not bind `CloseThis`, nor a kit find it as a view.
+TEST_F(ContentTest, EveryViewDescribesItsBase) {
+  const auto sources = SourcesIn("content/views");
+  const std::set<std::string> parts = PartsIn(sources);
+  std::set<std::string> forgetful;
+  for (const auto& [path, xml] : sources) {
+    if (parts.contains(path) || Resources::Require<Markup>(path)->root.name != "Object") continue;
+    for (const auto& view : RequireTemplate(path)->GetAllInChildren<UIBehaviour>(true)) {
+      if (!view->GetType().IsA("UIBehaviour")) forgetful.insert(view->GetType().name);
+    }
+  }
+  EXPECT_THAT(forgetful, IsEmpty());
 }
 
 // Text keys in code are generated constants, which the compiler checks.

@@ -21,12 +21,12 @@ class TutorialTest : public PlayTest {
   void SetUp() override { GetDriver(); }
 
   // Does as told until that step asks for its press; `think` runs before each press.
-  void FollowUntil(GuideType type, int step = 1, const std::function<void()>& think = {}) {
+  void FollowUntil(GuideStep step, const std::function<void()>& think = {}) {
     constexpr int MostPresses = 50;
     for (int press = 0; press < MostPresses; ++press) {
-      if (type == GuideType::Complete && ModPlot::Ins()->InGuide(type)) return;
+      if (step.type == GuideType::Complete && ModPlot::Ins()->InGuide(step)) return;
       ASSERT_TRUE(AwaitGuide()) << PrintToString(Views());
-      if (ModPlot::Ins()->InGuide(type, step)) return;
+      if (ModPlot::Ins()->InGuide(step)) return;
       if (think) think();
       ASSERT_NE(GameManager::Ins()->GameState, GameState::Lose) << PrintToString(Views());
       ASSERT_TRUE(FollowGuide());
@@ -35,7 +35,7 @@ class TutorialTest : public PlayTest {
   }
 
   void ExpectToFinish(const std::function<void()>& think = {}) {
-    ASSERT_NO_FATAL_FAILURE(FollowUntil(GuideType::Complete, 1, think));
+    ASSERT_NO_FATAL_FAILURE(FollowUntil({GuideType::Complete, ModPlot::AnyStep}, think));
     EXPECT_EQ(Services::Plot().CurrentGuide, GuideType::Complete);
     EXPECT_THAT(Services::Team().CurPlaceHero(), SizeIs(2));
     EXPECT_GT(Services::Research().GetValue(ResearchType::Obstacle), 0);
@@ -49,7 +49,7 @@ TEST_F(TutorialTest, AQuickPlayerFinishesByPointer) {
 }
 
 TEST_F(TutorialTest, AViewThatCoversTheGuidesButtonGetsTheClockBack) {
-  FollowUntil(GuideType::DrawGuide, 2);
+  FollowUntil(DrawGuideStep::TapDrawAll);
   ASSERT_TRUE(WaitUntil([] { return Time::Scale() == 0; }));
   RebirthDialog::Show();
   Do("wait 0.5");
@@ -59,10 +59,8 @@ TEST_F(TutorialTest, AViewThatCoversTheGuidesButtonGetsTheClockBack) {
 }
 
 TEST_F(TutorialTest, ADialogThatClosesTooEarlyIsLedToAgain) {
-  using Step = std::pair<GuideType, int>;
-  for (const auto& [type, step] :
-       {Step{GuideType::DrawGuide, 2}, Step{GuideType::DeployGuide, 3}, Step{GuideType::UnlockBarrier, 3}}) {
-    ASSERT_NO_FATAL_FAILURE(FollowUntil(type, step));
+  for (const GuideStep step : {DrawGuideStep::TapDrawAll, DeployGuideStep::TapFight, UnlockBarrierStep::TapUnlock}) {
+    ASSERT_NO_FATAL_FAILURE(FollowUntil(step));
     MainBoard::BackToBoard();
   }
   ExpectToFinish();
@@ -73,37 +71,38 @@ TEST_F(TutorialTest, TheBattleWaitsForASlowPlayer) {
 }
 
 TEST_F(TutorialTest, NeitherStrayTapsNorTheBackKeyLeaveAStep) {
-  FollowUntil(GuideType::DeployGuide, 2);
+  FollowUntil(DeployGuideStep::TapEmptyPlace);
   const Names shown = Views();
   EXPECT_THAT(Buttons(), ElementsAre("TeamPlaceItem.ChangeClick"));
   Do("key Escape");
   Do("tap 5 5");
   Do("wait 0.5");
   EXPECT_EQ(Views(), shown);
-  EXPECT_FALSE(ModPlot::Ins()->HideGuide(GuideType::DeployGuide, 3));
+  EXPECT_FALSE(ModPlot::Ins()->HideGuide(DeployGuideStep::TapFight));
 }
 
 TEST_F(TutorialTest, AQuitGoesOnFromTheWorkThatWasDone) {
   const struct {
-    GuideType quitIn;
-    int step;
-    GuideType resumed;
-  } quits[] = {
-      {GuideType::HeroInit, 1, GuideType::AllHeroFight},   {GuideType::HeroInit, 3, GuideType::DrawGuide},
-      {GuideType::DrawGuide, 3, GuideType::DeployGuide},   {GuideType::DeployGuide, 4, GuideType::UpgradeGuide},
-      {GuideType::UpgradeGuide, 2, GuideType::ClickShoot}, {GuideType::UnlockBarrier, 3, GuideType::UnlockBarrier}};
-  for (const auto& [quitIn, step, resumed] : quits) {
-    SCOPED_TRACE(EnumName(quitIn));
-    ASSERT_NO_FATAL_FAILURE(FollowUntil(quitIn, step));
+    GuideStep quitIn;
+    GuideStep resumed;
+  } quits[] = {{HeroInitStep::OpenRift, AllHeroFightStep::Welcome},
+               {HeroInitStep::FirstDay, DrawGuideStep::TapResearch},
+               {DrawGuideStep::CloseResearch, DeployGuideStep::TapTeam},
+               {DeployGuideStep::CloseBag, UpgradeGuideStep::TapUpgrade},
+               {UpgradeGuideStep::CloseTeam, ClickShootStep::TapRoad},
+               {UnlockBarrierStep::TapUnlock, UnlockBarrierStep::TapResearch}};
+  for (const auto& [quitIn, resumed] : quits) {
+    SCOPED_TRACE(EnumName(quitIn.type));
+    ASSERT_NO_FATAL_FAILURE(FollowUntil(quitIn));
     GetDriver().Restart();
     ASSERT_TRUE(AwaitGuide());
-    EXPECT_TRUE(ModPlot::Ins()->InGuide(resumed, 1));
+    EXPECT_TRUE(ModPlot::Ins()->InGuide(resumed));
   }
   ExpectToFinish();
 }
 
 TEST_F(TutorialTest, TheBarrierGuideFollowsWhenItsLevelCameEarly) {
-  FollowUntil(GuideType::ClickShoot, 2);
+  FollowUntil(ClickShootStep::Gifts);
   Services::Common().SetMaxLevel(5);
   FollowGuide();
   ASSERT_TRUE(AwaitGuide(4));

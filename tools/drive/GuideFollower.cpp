@@ -40,7 +40,7 @@ std::optional<Request> PointedButton() {
 }
 
 // The new hero's card lies between two steps of the draw guide.
-bool ShowsRecruit() { return ModPlot::Ins()->InGuide(GuideType::DrawGuide, 3) && !Timer::IsPlotShow(); }
+bool ShowsRecruit() { return ModPlot::Ins()->InGuide(DrawGuideStep::CloseResearch) && !Timer::IsPlotShow(); }
 
 std::optional<Request> FindRequest() {
   if (!ModPlot::Ins() || (!Timer::IsPlotShow() && !Timer::IsDialogShow())) return std::nullopt;

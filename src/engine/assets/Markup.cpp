@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/assets/Parameters.h"
 #include "engine/assets/XmlFile.h"
@@ -21,6 +22,8 @@ struct Scope {
   // The top element of the file being expanded, where its <Define>s are looked for.
   const Element* file;
   Parameters parameters;
+  // Where the user of the template wrote each parameter that it gave.
+  std::map<std::string, SourcePlace, std::less<>> given;
   int depth = 0;
 };
 
@@ -74,6 +77,14 @@ void Merge(Element& target, Element changes) {
   FillSlot(target, std::move(content));
 }
 
+// A value that came from the user of the template is blamed on the user first.
+SourcePlace PassedOn(const SourcePlace& here, const std::vector<std::string_view>& read, const Scope& scope) {
+  for (const std::string_view name : read) {
+    if (const auto found = scope.given.find(name); found != scope.given.end()) return found->second.Through(here);
+  }
+  return here;
+}
+
 void RemoveSlots(Element& element) {
   std::erase_if(element.children, IsSlot);
   for (Element& child : element.children) RemoveSlots(child);
@@ -105,6 +116,11 @@ class Expander {
       const Attribute* given = use.Find(parameter.name);
       std::string value = given ? given->value : Substitute(parameter.value, scope.parameters, parameter.place);
       scope.parameters[parameter.name] = std::move(value);
+      if (given) {
+        scope.given[parameter.name] = given->place;
+      } else {
+        scope.given.erase(parameter.name);
+      }
       std::erase_if(use.attributes, [&](const Attribute& attribute) { return attribute.name == parameter.name; });
     }
   }
@@ -135,9 +151,10 @@ class Expander {
     Element element{source.name, {}, {}, Substitute(source.text, scope.parameters, source.place), source.place};
     for (const Attribute& attribute : source.attributes) {
       if (attribute.name == "if" || attribute.name == "unless") continue;
-      std::string value = Substitute(attribute.value, scope.parameters, attribute.place);
+      std::vector<std::string_view> read;
+      std::string value = Substitute(attribute.value, scope.parameters, attribute.place, &read);
       if (value.empty() && !attribute.value.empty()) continue;
-      element.attributes.push_back({attribute.name, std::move(value), attribute.place});
+      element.attributes.push_back({attribute.name, std::move(value), PassedOn(attribute.place, read, scope)});
     }
     return element;
   }
@@ -164,7 +181,7 @@ class Expander {
     const std::shared_ptr<XmlFile> file = local ? nullptr : Resources::Load<XmlFile>(path);
     if (!local && !file) use.place.Fail(fmt::format("there is no template \"{}\"", path));
     Elements content = local ? Instantiate(*local, scope, std::move(use))
-                             : Instantiate(file->root, {&file->root, {}, scope.depth}, std::move(use));
+                             : Instantiate(file->root, {.file = &file->root, .depth = scope.depth}, std::move(use));
     std::ranges::move(content, std::back_inserter(out));
   }
 
@@ -173,15 +190,25 @@ class Expander {
 
 }  // namespace
 
-void SourcePlace::Fail(std::string_view problem) const {
-  throw ContentError(fmt::format("{}:{}: {}", file, line, problem));
+std::string SourcePlace::Where() const {
+  std::string where = fmt::format("{}:{}", file, line);
+  for (const std::string& next : through) where += ", through " + next;
+  return where;
 }
+
+SourcePlace SourcePlace::Through(const SourcePlace& next) const {
+  SourcePlace passed = *this;
+  passed.through.push_back(next.Where());
+  return passed;
+}
+
+void SourcePlace::Fail(std::string_view problem) const { throw ContentError(fmt::format("{}: {}", Where(), problem)); }
 
 void SourcePlace::Blame(const std::function<void()>& work) const {
   try {
     work();
   } catch (const std::exception& error) {
-    if (std::string_view(error.what()).starts_with(fmt::format("{}:{}:", file, line))) throw;
+    if (std::string_view(error.what()).starts_with(Where() + ":")) throw;
     Fail(error.what());
   }
 }

@@ -7,7 +7,8 @@
 // An attribute that is nothing but an empty parameter is left out.
 //
 // <Use template="Kit/Button" label="Ok" at="0 40"> stands for that file's content:
-//   - an attribute sets the parameter of its name, or else that attribute of the content's root;
+//   - an attribute sets the parameter of its name, or else that attribute of the content's root; a mistake in a
+//     value given to a parameter is reported at the line that gave it, then at each template line that passed it on;
 //   - child elements go where the content has <Slot/>, or else at the end of its root;
 //   - but on an <Object>, a child that is not itself an <Object> is a component: it joins the root, or, if the root
 //     has one of that class, sets attributes on that one;
@@ -31,8 +32,14 @@ namespace engine {
 struct SourcePlace {
   std::string file;
   int line = 0;
+  // For a value given to a template: the lines of templates that passed it on, in the order they did.
+  std::vector<std::string> through;
 
-  // Throws a `ContentError` that reads "file:line: problem".
+  // "file:line", then ", through other:line" for each template line.
+  std::string Where() const;
+  // This place, as passed on by the template line `next`.
+  SourcePlace Through(const SourcePlace& next) const;
+  // Throws a `ContentError` that reads "file:line: problem", or "file:line, through other:line: problem".
   [[noreturn]] void Fail(std::string_view problem) const;
   // Runs `work`, and puts this place in front of the text of whatever it throws.
   void Blame(const std::function<void()>& work) const;

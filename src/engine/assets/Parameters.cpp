@@ -19,8 +19,9 @@ bool IsNamePart(char c) { return IsNameStart(c) || std::isdigit(static_cast<unsi
 // Reads one value from left to right, working out its sums by recursive descent.
 class Substitution {
  public:
-  Substitution(std::string_view text, const Parameters& parameters, const SourcePlace& place)
-      : whole_(text), rest_(text), parameters_(parameters), place_(place) {}
+  Substitution(std::string_view text, const Parameters& parameters, const SourcePlace& place,
+               std::vector<std::string_view>* read)
+      : whole_(text), rest_(text), parameters_(parameters), place_(place), read_(read) {}
 
   std::string Run() {
     std::string result;
@@ -124,6 +125,7 @@ class Substitution {
   const std::string& ValueOf(std::string_view name) const {
     const auto found = parameters_.find(name);
     if (found == parameters_.end()) Fail(fmt::format("there is no parameter \"{}\"", name));
+    if (read_) read_->push_back(name);
     return found->second;
   }
 
@@ -150,13 +152,15 @@ class Substitution {
   std::string_view rest_;
   const Parameters& parameters_;
   const SourcePlace& place_;
+  std::vector<std::string_view>* read_;
   int depth_ = 0;
 };
 
 }  // namespace
 
-std::string Substitute(std::string_view text, const Parameters& parameters, const SourcePlace& place) {
-  return Substitution(text, parameters, place).Run();
+std::string Substitute(std::string_view text, const Parameters& parameters, const SourcePlace& place,
+                       std::vector<std::string_view>* read) {
+  return Substitution(text, parameters, place, read).Run();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/Markup.h"
 
@@ -11,7 +12,9 @@ namespace engine {
 
 using Parameters = std::map<std::string, std::string, std::less<>>;
 
-// Fails at `place` on an unknown parameter or a malformed sum.
-std::string Substitute(std::string_view text, const Parameters& parameters, const SourcePlace& place);
+// Fails at `place` on an unknown parameter or a malformed sum. `read`, if given, gets the names of the parameters
+// that the text used, in order.
+std::string Substitute(std::string_view text, const Parameters& parameters, const SourcePlace& place,
+                       std::vector<std::string_view>* read = nullptr);
 
 }  // namespace engine

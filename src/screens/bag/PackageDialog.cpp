@@ -37,7 +37,7 @@ void PackageDialog::OnUIShowArgs(TeamPlaceInfo* teamPlaceInfo) {
   FromTeamTab = teamPlaceInfo != nullptr;
   ShowAmount();
 
-  const RoleType role = StartingRole(ModPlot::Ins()->CheckGuide(GuideType::DeployGuide, 3));
+  const RoleType role = StartingRole(ModPlot::Ins()->CheckGuide(DeployGuideStep::TapFight));
   const auto showTab = [this](int index) { ShowRole(HeroRoles[index]); };
   const auto label = [](int index) { return RoleName(HeroRoles[index]); };
   tabButton->InitTab(std::size(HeroRoles), showTab, label, static_cast<int>(role) - 1);
@@ -69,7 +69,7 @@ void PackageDialog::OnUIResume(bool /*fromCover*/) {
 void PackageDialog::OnUIClose() {
   SingleUiBehaviour::OnUIClose();
   if (const Ref<MainBoard> board = MainBoard::Ins()) board->CheckPackageRedPoint();
-  ModPlot::Ins()->AdvanceGuide(GuideType::DeployGuide, 4);
+  ModPlot::Ins()->AdvanceGuide(DeployGuideStep::CloseBag);
 }
 
 void PackageDialog::GetPlaceInfo() { CurrentPlaceInfo = Services::Team().AnyNoHeroPlace(); }

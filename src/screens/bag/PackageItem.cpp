@@ -48,7 +48,7 @@ void PackageItem::RemoveClick() {
 void PackageItem::RemoveHeroClick() { RemoveHeroDialog::Show(_info, true); }
 
 void PackageItem::FightClick() {
-  ModPlot::Ins()->HideGuide(GuideType::DeployGuide, 3);
+  ModPlot::Ins()->HideGuide(DeployGuideStep::TapFight);
   PackageDialog& bag = *PackageDialog::Ins();
   TeamPlaceInfo* place = bag.CurrentPlaceInfo;
   if (!place) return Toast(LString::UI_PACKAGEITEM_FIGHTCLICK);
@@ -57,7 +57,7 @@ void PackageItem::FightClick() {
   _info->SetTeam(*place, false);
   bag.GetPlaceInfo();
   bag.RefreshScroller();
-  ModPlot::Ins()->CheckGuide(GuideType::DeployGuide, 4);
+  ModPlot::Ins()->CheckGuide(DeployGuideStep::CloseBag);
 }
 
 }  // namespace barricade

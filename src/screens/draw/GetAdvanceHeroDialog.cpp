@@ -15,7 +15,7 @@ void GetAdvanceHeroDialog::Show(HeroPtr info) { OpenDialog<GetAdvanceHeroDialog>
 
 void GetAdvanceHeroDialog::OnUIClose() {
   DrawResultDialog::OnUIClose();
-  ModPlot::Ins()->CheckGuide(GuideType::DrawGuide, 3);
+  ModPlot::Ins()->CheckGuide(DrawGuideStep::CloseResearch);
 }
 
 }  // namespace barricade

@@ -70,16 +70,16 @@ void ResearchDialog::OnUIShow(const Arguments& args) {
   ShowFreeDraws();
   SetRefreshBtn();
 
-  ModPlot::Ins()->CheckGuide(GuideType::DrawGuide, 2);
-  ModPlot::Ins()->CheckGuide(GuideType::UnlockBarrier, 2);
+  ModPlot::Ins()->CheckGuide(DrawGuideStep::TapDrawAll);
+  ModPlot::Ins()->CheckGuide(UnlockBarrierStep::TapStudyTab);
 }
 
 void ResearchDialog::OnUIClose() {
   SingleUiBehaviour::OnUIClose();
   Services::Shop().CountDownTime.Unsubscribe(this);
-  ModPlot::Ins()->Rewind(GuideType::DrawGuide, 2);
-  ModPlot::Ins()->Rewind(GuideType::UnlockBarrier, 3);
-  if (ModPlot::Ins()->HideGuide(GuideType::DrawGuide, 3)) ModPlot::Ins()->CheckGuide(GuideType::DeployGuide, 1);
+  ModPlot::Ins()->Rewind(DrawGuideStep::TapDrawAll);
+  ModPlot::Ins()->Rewind(UnlockBarrierStep::TapUnlock);
+  if (ModPlot::Ins()->HideGuide(DrawGuideStep::CloseResearch)) ModPlot::Ins()->CheckGuide(DeployGuideStep::TapTeam);
 }
 
 void ResearchDialog::OnCountDownTime(int64_t seconds) {
@@ -120,7 +120,7 @@ void ResearchDialog::OnFreeRefresh() {
 
 void ResearchDialog::RandomByAll() {
   PackageService& bag = Services::Package();
-  if (ModPlot::Ins()->HideGuide(GuideType::DrawGuide, 2)) {
+  if (ModPlot::Ins()->HideGuide(DrawGuideStep::TapDrawAll)) {
     GetAdvanceHeroDialog::Show(bag.AddHeroByRandom(RoleType::Mage, DrawCardType::S_SSR));
   } else if (!bag.CanAddHero()) {
     Toast(LString::UI_HEROIDLE_ONMOUSEUP);
@@ -154,7 +154,7 @@ void ResearchDialog::AddSkillItems(bool isCdItem) {
 
 void ResearchDialog::StudyTabClick() {
   researchList->SetData(Services::Research().ResearchInfoList());
-  ModPlot::Ins()->AdvanceGuide(GuideType::UnlockBarrier, 2);
+  ModPlot::Ins()->AdvanceGuide(UnlockBarrierStep::TapStudyTab);
 }
 
 void ResearchDialog::BuffTabClick() { buffScroller->SetDatas(Services::Common().ShopBuffList()); }

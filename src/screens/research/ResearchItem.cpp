@@ -54,7 +54,7 @@ void ResearchItem::RefreshData() {
 }
 
 void ResearchItem::UnlockClick() {
-  if (_info->Data.Type == ResearchType::Obstacle && ModPlot::Ins()->HideGuide(GuideType::UnlockBarrier, 3)) {
+  if (_info->Data.Type == ResearchType::Obstacle && ModPlot::Ins()->HideGuide(UnlockBarrierStep::TapUnlock)) {
     Unlock();
     ModPlot::Ins()->StartGuide();
   } else {

@@ -50,7 +50,7 @@ void TeamDialog::OnUIShow(const Arguments& args) {
   tabButton->InitTab(TeamCount, std::bind_front(&TeamDialog::OnTabClick, this), label, 0);
   MakePlaces();
   tabButton->SwitchTab(Services::Team().CurrentActiveTeam);
-  ModPlot::Ins()->CheckGuide(GuideType::DeployGuide, 2);
+  ModPlot::Ins()->CheckGuide(DeployGuideStep::TapEmptyPlace);
 
   // The battle goes on behind the dialog: heroes fall, coins come in and places open.
   EventManage::HeroDeadOrRevival().Register(this, &TeamDialog::Redraw);
@@ -72,8 +72,8 @@ void TeamDialog::OnUIClose() {
   SingleUiBehaviour::OnUIClose();
   EventManage::HeroDeadOrRevival().Remove(this);
   if (const Ref<MainBoard> board = MainBoard::Ins()) board->CheckTeamRedPoint();
-  ModPlot::Ins()->Rewind(GuideType::DeployGuide, 3);
-  ModPlot::Ins()->AdvanceGuide(GuideType::UpgradeGuide, 2);
+  ModPlot::Ins()->Rewind(DeployGuideStep::TapFight);
+  ModPlot::Ins()->AdvanceGuide(UpgradeGuideStep::CloseTeam);
   if (UpgradeCount >= UpgradesPerInterstitial()) Services::Ad().ShowInter("");
 }
 

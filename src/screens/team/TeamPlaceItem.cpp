@@ -102,7 +102,7 @@ void TeamPlaceItem::SetRedPoint() {
   if (!_info->HaveHero()) return deployRedPoint->SetActive(Services::Package().HaveCanInTeam());
 
   const bool canPay = _info->HeroInfo->CanUpgrade();
-  const bool isFree = ModPlot::Ins()->InGuide(GuideType::UpgradeGuide, 1);
+  const bool isFree = ModPlot::Ins()->InGuide(UpgradeGuideStep::TapUpgrade);
   upgradeRedPoint->SetActive(canPay);
   upgradeBtnObj->Get<Image>()->SetSprite(canPay || isFree ? affordableLook : unaffordableLook);
 }
@@ -182,7 +182,7 @@ void TeamPlaceItem::RevivalClick() {
 }
 
 void TeamPlaceItem::ChangeClick() {
-  ModPlot::Ins()->HideGuide(GuideType::DeployGuide, 2);
+  ModPlot::Ins()->HideGuide(DeployGuideStep::TapEmptyPlace);
   PackageDialog::Show(_info);
 }
 

@@ -24,6 +24,8 @@ void OfferVideo(Owner owner, VideoReport report, std::function<void()> reward) {
   });
 }
 
+void BannerWhileOpen::Describe(Type<BannerWhileOpen>& type) { type.Base<UIBehaviour>(); }
+
 void BannerWhileOpen::OnUIShow(const Arguments& /*args*/) { Client::Ins()->Ads->ShowBanner(); }
 
 void BannerWhileOpen::OnUIClose() { Client::Ins()->Ads->HideBanner(); }

@@ -24,6 +24,8 @@ void OfferVideo(Owner owner, VideoReport report, std::function<void()> reward);
 // <BannerWhileOpen/> on a view's root shows the banner from its opening to its closing.
 class BannerWhileOpen : public UIBehaviour {
  public:
+  static void Describe(Type<BannerWhileOpen>& type);
+
   void OnUIShow(const Arguments& args) override;
   void OnUIClose() override;
 };

@@ -38,7 +38,9 @@ void TimeScaleControl::OnDestroy() {
   if (destroy) Time::SetScale(destroyScale);
 }
 
-void UIFadeIn::Describe(Type<UIFadeIn>& type) { type.Field("onlyOnResume", &UIFadeIn::onlyOnResume); }
+void UIFadeIn::Describe(Type<UIFadeIn>& type) {
+  type.Base<UIBehaviour>().Field("onlyOnResume", &UIFadeIn::onlyOnResume);
+}
 
 void UIFadeIn::OnUIShow(const Arguments& /*args*/) {
   if (!onlyOnResume) Black::FadeIn(FadeSeconds);
@@ -47,6 +49,8 @@ void UIFadeIn::OnUIShow(const Arguments& /*args*/) {
 void UIFadeIn::OnUIResume(bool fromCover) {
   if (fromCover) Black::FadeIn(FadeSeconds);
 }
+
+void TweenOnUIShow::Describe(Type<TweenOnUIShow>& type) { type.Base<UIBehaviour>(); }
 
 void TweenOnUIShow::OnUIShow(const Arguments& /*args*/) {
   for (const Ref<UITweener>& tweener : Object().GetAll<UITweener>()) Replay(*tweener);

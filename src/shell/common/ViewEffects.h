@@ -35,6 +35,8 @@ class UIFadeIn : public UIBehaviour {
 // On a view's root: plays all the tween components beside it from their beginning when the view opens.
 class TweenOnUIShow : public UIBehaviour {
  public:
+  static void Describe(Type<TweenOnUIShow>& type);
+
   void OnUIShow(const Arguments& args) override;
 };
 

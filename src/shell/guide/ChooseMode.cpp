@@ -24,7 +24,8 @@ void ShowOption(const Ref<SceneObject>& option, bool chosen) {
 REGISTER_COMPONENT(ChooseMode);
 
 void ChooseMode::Describe(Type<ChooseMode>& type) {
-  type.Field("normal", &ChooseMode::normal)
+  type.Base<UIBehaviour>()
+      .Field("normal", &ChooseMode::normal)
       .Field("real", &ChooseMode::real)
       .Method("SetModeUI", &ChooseMode::SetModeUI)
       .Method("OnOkClick", &ChooseMode::OnOkClick);

@@ -10,7 +10,7 @@ namespace barricade {
 namespace {
 
 void EndStep() {
-  if (const Ref<ModPlot> plot = ModPlot::Ins()) plot->AdvanceGuide(GuideType::ClickShoot, 1);
+  if (const Ref<ModPlot> plot = ModPlot::Ins()) plot->AdvanceGuide(ClickShootStep::TapRoad);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace barricade {
 REGISTER_COMPONENT(CrossPlot);
 
 void CrossPlot::Describe(Type<CrossPlot>& type) {
-  type.Field("content", &CrossPlot::content)
+  type.Base<UIBehaviour>()
+      .Field("content", &CrossPlot::content)
       .Method("OnUIShowArgs", &CrossPlot::OnUIShowArgs)
       .Method("OnBackClick", &CrossPlot::OnBackClick);
 }

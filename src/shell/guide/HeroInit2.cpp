@@ -62,7 +62,7 @@ Routine HeroInit2::Play() {
   co_await RealSeconds(FadeInTime);
 
   Timer::EndOfFrame(EnlistFirstHero);
-  ModPlot::Ins()->HideGuide(GuideType::HeroInit, 2);
+  ModPlot::Ins()->HideGuide(HeroInitStep::Rift);
   ModPlot::Ins()->StartGuide(NextStepWait);
 }
 

@@ -67,16 +67,16 @@ void ModPlot::OnDestroy() {
   Singleton::OnDestroy();
 }
 
-bool ModPlot::InGuide(GuideType type, int step) const {
-  return type == _guideType && (step == AnyStep || step == _guideStep);
+bool ModPlot::InGuide(GuideStep step) const {
+  return step.type == _guideType && (step.number == AnyStep || step.number == _guideStep);
 }
 
 bool ModPlot::InGuides(std::initializer_list<GuideType> types) const {
   return std::ranges::count(types, _guideType) > 0;
 }
 
-bool ModPlot::CheckGuide(GuideType type, int step, float wait) {
-  if (!InGuide(type, step)) return false;
+bool ModPlot::CheckGuide(GuideStep step, float wait) {
+  if (!InGuide(step)) return false;
   StartGuide(wait);
   return true;
 }
@@ -122,8 +122,8 @@ void ModPlot::OpenWhenDue() {
   // On a free screen the guide goes ahead of the announcements that it has held back.
   if (!std::exchange(_needWaitDialog, false) || !(Timer::IsDialogShow() || Timer::IsPlotShow())) return OpenStep();
   // The player may find the button on their own before the screen is free.
-  Timer::WaitDialog([self = Ref<ModPlot>(this), type = _guideType, step = _guideStep] {
-    if (self && self->InGuide(type, step)) self->OpenStep();
+  Timer::WaitDialog([self = Ref<ModPlot>(this), step = GuideStep{_guideType, _guideStep}] {
+    if (self && self->InGuide(step)) self->OpenStep();
   });
 }
 
@@ -140,11 +140,11 @@ void ModPlot::CloseStep() {
   ReleaseBattle();
 }
 
-bool ModPlot::HideGuide(GuideType type, int step) {
-  if (!InGuide(type, step)) return false;
+bool ModPlot::HideGuide(GuideStep step) {
+  if (!InGuide(step)) return false;
   CloseStep();
   _needWaitDialog = false;
-  if (_guideStep >= GuideStepCount(type)) {
+  if (_guideStep >= GuideStepCount(step.type)) {
     EndType();
     return true;
   }
@@ -154,12 +154,12 @@ bool ModPlot::HideGuide(GuideType type, int step) {
   return true;
 }
 
-void ModPlot::AdvanceGuide(GuideType type, int step) {
-  if (HideGuide(type, step)) StartGuide();
+void ModPlot::AdvanceGuide(GuideStep step) {
+  if (HideGuide(step)) StartGuide();
 }
 
-void ModPlot::Rewind(GuideType type, int lastStep) {
-  if (!InGuide(type) || _guideStep == 1 || _guideStep > lastStep) return;
+void ModPlot::Rewind(GuideStep last) {
+  if (!InGuide(last.type) || _guideStep == 1 || _guideStep > last.number) return;
   _guideStep = 1;
   StartGuide(GuideWait);
 }

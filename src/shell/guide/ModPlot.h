@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/GuideSteps.h"
 #include "model/Types.h"
 #include "ui/stack/UIMod.h"
 
@@ -25,7 +26,7 @@ class ModPlot : public SingleUIMod<ModPlot> {
 
   static constexpr int TargetUpgradeCount = 5;
   static constexpr float GuideWait = 0.3f;
-  // In place of a step: whichever is current.
+  // In place of a step's number: whichever is current.
   static constexpr int AnyStep = -1;
 
   static void Describe(Type<ModPlot>& type);
@@ -40,14 +41,16 @@ class ModPlot : public SingleUIMod<ModPlot> {
   // Shows the current step, in place of any start that is still waiting.
   void StartGuide(float wait = GuideWait);
   // The same, if it is this one.
-  bool CheckGuide(GuideType type, int step = AnyStep, float wait = GuideWait);
+  bool CheckGuide(GuideStep step, float wait = GuideWait);
   // Ends the current step if it is this one. Showing the next is up to the caller.
-  bool HideGuide(GuideType type, int step = AnyStep);
+  bool HideGuide(GuideStep step);
   // The same, and shows the next.
-  void AdvanceGuide(GuideType type, int step);
-  // For a dialog that closes: if steps 2 to `lastStep` of this guide needed it, the guide leads there once more.
-  void Rewind(GuideType type, int lastStep);
-  bool InGuide(GuideType type, int step = AnyStep) const;
+  void AdvanceGuide(GuideStep step);
+  // For a dialog that closes: if the steps of its guide after the first, up to `last`, needed it, the guide leads
+  // there once more.
+  void Rewind(GuideStep last);
+  bool InGuide(GuideStep step) const;
+  bool InGuide(GuideType type) const { return InGuide({type, AnyStep}); }
   bool InGuides(std::initializer_list<GuideType> types) const;
   GuideType CurrentType() const { return _guideType; }
   int CurrentStep() const { return _guideStep; }

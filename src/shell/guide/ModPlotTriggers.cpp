@@ -125,7 +125,7 @@ void ModPlot::DestroyGuideHero() {
 
 void ModPlot::StartBarrierGuideIfDue(float wait) {
   if (Services::Common().MaxLevel() >= BarrierGuideLevel && !HasBarrier())
-    CheckGuide(GuideType::UnlockBarrier, 1, wait);
+    CheckGuide(UnlockBarrierStep::TapResearch, wait);
 }
 
 void ModPlot::StartLevelReward(GuideType type) {

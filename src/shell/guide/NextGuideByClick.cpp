@@ -16,7 +16,7 @@ void NextGuideByClick::Describe(Type<NextGuideByClick>& type) {
 }
 
 void NextGuideByClick::OnClick() {
-  ModPlot::Ins()->HideGuide(guideType, step);
+  ModPlot::Ins()->HideGuide({guideType, step});
   if (nextGuide) ModPlot::Ins()->StartGuide(nextWait);
 }
 

@@ -13,7 +13,8 @@ namespace barricade {
 REGISTER_COMPONENT(UnlockFunctionDialog);
 
 void UnlockFunctionDialog::Describe(Type<UnlockFunctionDialog>& type) {
-  type.Field("label", &UnlockFunctionDialog::label)
+  type.Base<UIBehaviour>()
+      .Field("label", &UnlockFunctionDialog::label)
       .Field("icon", &UnlockFunctionDialog::icon)
       .Field("titleText", &UnlockFunctionDialog::titleText)
       .Field("descText", &UnlockFunctionDialog::descText)

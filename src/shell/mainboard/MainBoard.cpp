@@ -48,7 +48,8 @@ void PayVideoDiamonds() {
 REGISTER_COMPONENT(MainBoard);
 
 void MainBoard::Describe(Type<MainBoard>& type) {
-  type.Field("doubleAttack", &MainBoard::doubleAttack)
+  type.Base<UIBehaviour>()
+      .Field("doubleAttack", &MainBoard::doubleAttack)
       .Field("world", &MainBoard::world)
       .Field("crossBtn", &MainBoard::crossBtn)
       .Field("skillBtn", &MainBoard::skillBtn)
@@ -143,13 +144,13 @@ void MainBoard::OnEquipClick() { ShellPorts::Get().ShowEquipDialog(); }
 void MainBoard::OnRebirthBtnClick() { ShellPorts::Get().ShowRebirthDialog(); }
 
 void MainBoard::OnTeamClick() {
-  ModPlot::Ins()->HideGuide(GuideType::DeployGuide, 1);
+  ModPlot::Ins()->HideGuide(DeployGuideStep::TapTeam);
   ShellPorts::Get().ShowTeamDialog();
 }
 
 void MainBoard::OnResearchClick() {
-  ModPlot::Ins()->HideGuide(GuideType::DrawGuide, 1);
-  ModPlot::Ins()->HideGuide(GuideType::UnlockBarrier, 1);
+  ModPlot::Ins()->HideGuide(DrawGuideStep::TapResearch);
+  ModPlot::Ins()->HideGuide(UnlockBarrierStep::TapResearch);
   ShellPorts::Get().ShowResearchDialog();
 }
 
@@ -174,7 +175,7 @@ void MainBoard::DiamondClick() {
 
 void MainBoard::OnGuideSkillClick() {
   // The button lingers into the next guide, where it must not start that one a second time.
-  if (!ModPlot::Ins()->HideGuide(GuideType::ClickSkill, 2)) return;
+  if (!ModPlot::Ins()->HideGuide(ClickSkillStep::TapAirStrike)) return;
   SkillManager::Ins()->UseSkill(Services::Skill().GetSkillInfo(SkillType::Bomb).Data);
   ModPlot::Ins()->StartGuide(GuideBombPause);
   Timer::Schedule(

@@ -16,7 +16,8 @@ namespace barricade {
 REGISTER_COMPONENT(DoubleAttackDialog);
 
 void DoubleAttackDialog::Describe(Type<DoubleAttackDialog>& type) {
-  type.Field("timeText", &DoubleAttackDialog::timeText)
+  type.Base<UIBehaviour>()
+      .Field("timeText", &DoubleAttackDialog::timeText)
       .Field("diamondAmount", &DoubleAttackDialog::diamondAmount)
       .Method("AdClick", &DoubleAttackDialog::AdClick)
       .Method("DiamondClick", &DoubleAttackDialog::DiamondClick);

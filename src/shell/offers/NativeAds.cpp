@@ -12,7 +12,7 @@ namespace barricade {
 REGISTER_COMPONENT(NativeAds);
 
 void NativeAds::Describe(Type<NativeAds>& type) {
-  type.Field("adsType", &NativeAds::adsType).Field("rect", &NativeAds::rect);
+  type.Base<UIBehaviour>().Field("adsType", &NativeAds::adsType).Field("rect", &NativeAds::rect);
 }
 
 void NativeAds::ShowAd() const {

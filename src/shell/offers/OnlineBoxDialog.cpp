@@ -49,7 +49,8 @@ void OnlineBoxIcon::Describe(Type<OnlineBoxIcon>& type) {
 }
 
 void OnlineBoxDialog::Describe(Type<OnlineBoxDialog>& type) {
-  type.Field("desLabel", &OnlineBoxDialog::desLabel)
+  type.Base<UIBehaviour>()
+      .Field("desLabel", &OnlineBoxDialog::desLabel)
       .Field("countLabel", &OnlineBoxDialog::countLabel)
       .Field("BoxIcons", &OnlineBoxDialog::BoxIcons)
       .Method("OnGetClick", &OnlineBoxDialog::OnGetClick)

@@ -28,7 +28,8 @@ void ShowTexture(RawImage& image, const TexturePtr& texture) {
 REGISTER_COMPONENT(TarloAdDialog);
 
 void TarloAdDialog::Describe(Type<TarloAdDialog>& type) {
-  type.Field("img", &TarloAdDialog::img)
+  type.Base<UIBehaviour>()
+      .Field("img", &TarloAdDialog::img)
       .Field("QRCode", &TarloAdDialog::QRCode)
       .Field("btnBack", &TarloAdDialog::btnBack)
       .Field("goInstall", &TarloAdDialog::goInstall)

@@ -15,7 +15,7 @@ void UpgradeCount::UpdateAction() {
   ++_count;
   ShowCount();
   if (_count < ModPlot::TargetUpgradeCount) return;
-  ModPlot::Ins()->AdvanceGuide(GuideType::UpgradeGuide, 1);
+  ModPlot::Ins()->AdvanceGuide(UpgradeGuideStep::TapUpgrade);
 }
 
 void UpgradeCount::ShowCount() {
