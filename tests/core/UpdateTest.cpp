@@ -182,6 +182,19 @@ TEST_F(Updates, APatchSetAsideIsNeitherRepairedNorPassedOverWhenMended) {
   EXPECT_EQ(TextOf("Table"), R"([{"ID": 1}])");
 }
 
+TEST_F(Updates, AnOfferOfNothingNewPassesAtTheFirstCheck) {
+  Publish("A", 1, "one");
+  Check();
+  const std::string known = JObject{{"A", patches["A"]}}.ToString();
+  for (const std::string& listed : {"{}"s, known, R"({"B": {"Version": 1}})"s}) {
+    server.Serve("/check", {fmt::format(R"({{"P": {{"Type": 2, "PatchVersion": 1, "Patches": {}}}}})", listed)});
+    const size_t asked = server.Requests().size();
+    EXPECT_EQ(Check(), "verify, intact, pass") << listed;
+    EXPECT_EQ(server.Requests().size(), asked + 1) << listed;
+  }
+  EXPECT_EQ(TextOf("A"), "one");
+}
+
 TEST_F(Updates, EachKindOfReplyReachesTheListener) {
   const std::pair<TestWebServer::Reply, const char*> cases[] = {
       {{"{}"}, "verify, intact, pass"},

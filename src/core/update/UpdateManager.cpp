@@ -121,18 +121,33 @@ void UpdateManager::OnAnnouncement(const JObject& announcement) {
   switch (_updateType) {
     case UpdateType::Patch:
       _patchIndexNew = PatchIndex::FromJson(announcement, VersionCode);
-      return AnnouncePatches();
+      if (OffersWork()) return AnnouncePatches();
+      // Fetching nothing and asking again would only bring the same answer, so it counts as one of no news.
+      _updateType = UpdateType::NoUpdate;
+      return VerifyAndPass();
     case UpdateType::MainPak:
       _mainPakIndexFromServer = {announcement["Version"].OptInt(VersionCode), announcement["URL"].OptString(),
                                  announcement["Info"].OptString()};
       return Tell(&IUpdateListener::OnFindMainUpdate, _mainPakIndexFromServer->Info);
     case UpdateType::NoUpdate:
       _patchIndexNew = PatchIndex::FromJson(announcement, VersionCode);
-      Tell(&IUpdateListener::OnVerifyStart);
-      if (!VerifyPatches()) return Tell(&IUpdateListener::OnVerifyFail);
-      Tell(&IUpdateListener::OnVerifySuccess);
-      return Tell(&IUpdateListener::OnPassUpdate);
+      return VerifyAndPass();
   }
+}
+
+// Whether a download would fetch a file, or delete one that is there.
+bool UpdateManager::OffersWork() const {
+  const PatchMap wanted = PatchIndex::FilterUpdatePatch(*_patchIndexLocal, *_patchIndexNew);
+  return std::ranges::any_of(wanted, [](const auto& entry) {
+    return !entry.second.NeedDelete() || UResources::ReqFile(entry.first).has_value();
+  });
+}
+
+void UpdateManager::VerifyAndPass() {
+  Tell(&IUpdateListener::OnVerifyStart);
+  if (!VerifyPatches()) return Tell(&IUpdateListener::OnVerifyFail);
+  Tell(&IUpdateListener::OnVerifySuccess);
+  Tell(&IUpdateListener::OnPassUpdate);
 }
 
 void UpdateManager::AnnouncePatches() {

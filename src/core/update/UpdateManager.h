@@ -47,6 +47,8 @@ class UpdateManager : public Component {
   void ForgetSetAside();
   void OnCheckReply(const std::string& error, const std::string& body);
   void OnAnnouncement(const JObject& announcement);
+  bool OffersWork() const;
+  void VerifyAndPass();
   void AnnouncePatches();
 
   void ContinueAfter(const std::function<void()>& step);
