@@ -4,7 +4,10 @@
 #include "core/resources/PathUtil.h"
 #include "core/security/CipherKeys.h"
 #include "engine/assets/Bundle.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
 #include "support/TestWebServer.h"
@@ -39,6 +42,56 @@ TEST_F(PatchedResources, ADamagedPatchIsPassedOverAndAKeyIsNeverPatched) {
   EXPECT_FALSE(UResources::Load<TextAsset>("Table"));
   Download("DESKey", Bundle::Pack({{"DESKey.xml", R"(<DESKey key="attacker" iv="attacker"/>)"}}));
   EXPECT_NE(DESKey::DefaultKey(), "attacker");
+}
+
+// A patch that cannot be loaded, and what the resource looks like once loaded, to tell the built-in one from it.
+struct Damage {
+  const char* path;
+  Bundle::Files patch;
+  std::function<std::string()> look;
+};
+
+TEST_F(PatchedResources, APatchThatCannotBeLoadedGivesWayToTheBuiltInResourceForGood) {
+  Resources::Provide("Table.json", R"([{"ID": 1}])");
+  Resources::Provide("Texts.json", R"({"Hello": "Hi there"})");
+  Resources::Provide("UI/Page.xml", R"(<Object><Use template="UI/Part"/></Object>)");
+  Resources::Provide("UI/Part.xml", R"(<Object name="Old"/>)");
+  const auto part = [] { return UResources::Load<SceneObject>("UI/Page")->Child(0).name; };
+  // Its own list of sprites with a picture that does not decode: the atlas must not be made of both.
+  const std::string smallCoin = ReplaceAll(*Resources::ReadShipped("Item", ".atlas"),
+                                           R"("i_coin_more" rect="4 4 128 128")", R"("i_coin_more" rect="4 4 64 64")");
+  const Damage cases[] = {
+      {"Table", {{"Table.json", R"([{"ID": 1, )"}}, [] { return UResources::Load<TextAsset>("Table")->text; }},
+      {"Texts",
+       {{"Texts.json", R"({"Hello": )"}},
+       [] {
+         LocalizedDict::Ins().UnLoad();
+         LocalizedDict::Ins().Load("Texts");
+         return T("Hello");
+       }},
+      {"UI/Part", {{"Part.xml", R"(<Object name="New">)"}}, part},
+      {"UI/Part", {{"Part.xml", R"(<Object name="New"><Nonsense/></Object>)"}}, part},
+      {"Loading",
+       {{"Loading.png", "no picture"}},
+       [] { return std::to_string(UResources::Load<Texture>("Loading")->Width()); }},
+      {"Item",
+       {{"Item.atlas", smallCoin}, {"Item.png", "no picture"}},
+       [] { return std::to_string(Resources::Load<Sprite>("Item/i_coin_more")->Size().x); }},
+      {"Audio/Coin",
+       {{"Coin.wav", "RIFF nonsense"}},
+       [] { return std::to_string(UResources::Load<AudioClip>("Audio/Coin")->Length()); }},
+      {"UI/Part", {}, part},
+  };
+  for (const auto& [path, patch, look] : cases) {
+    const std::string builtIn = look();
+    const std::string name = ReplaceAll(path, "/", "_!_");
+    Download(name, patch.empty() ? "no zip" : Bundle::Pack(patch));
+    EXPECT_EQ(look(), builtIn) << name;
+    EXPECT_FALSE(UResources::ReqFile(name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Update" / name)) << name;
+    ResManager::Ins()->ReadDownloadDir();
+    EXPECT_EQ(look(), builtIn) << name;
+  }
 }
 
 TEST_F(PatchedResources, ALoadedPatchIsKeptUntilTheSceneChanges) {

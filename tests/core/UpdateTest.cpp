@@ -44,8 +44,8 @@ class Updates : public EngineTest {
   static constexpr const char* Applied = "finished, verify, intact, pass";
 
   // Adds a file to the server's next patch level; without text it is a deletion.
-  void Publish(const std::string& name, int version, const std::string& text) {
-    const std::string bytes = Bundle::Pack({{name + ".txt", text}});
+  void Publish(const std::string& name, int version, const std::string& text, const std::string& extension = ".txt") {
+    const std::string bytes = Bundle::Pack({{name + extension, text}});
     patches.Set(
         name,
         JObject{{"Version", version}, {"Size", 10}, {"MD5", text.empty() ? "" : ToUpper(MD5Util::GetMD5(bytes))}});
@@ -59,14 +59,16 @@ class Updates : public EngineTest {
     });
   }
 
-  // Starts the game anew and lets a check run to its end.
-  std::string Check(int versionCode = 100) {
+  // Starts the game anew and lets a check run to its end; `meanwhile` runs while the server is asked.
+  std::string Check(int versionCode = 100, const std::function<void()>& meanwhile = nullptr) {
     Restart();
     Resources::Provide("A.txt", "built in");
+    Resources::Provide("Table.json", "[]");
     Device::Current().browser = [this](const std::string& url) { return opened.emplace_back(url), true; };
     listener.story = listener.files = "";
     UpdateManager::Ins()->Init(versionCode);
     UpdateManager::Ins()->CheckUpdate(server.Url("/check"), {{"udid", "me"}}, listener);
+    if (meanwhile) meanwhile();
     Step(10);
     return listener.story;
   }
@@ -161,6 +163,36 @@ TEST_F(Updates, AnotherAppVersionOrAnUnreadableManifestDropsAllPatches) {
   UpdateManager::Ins()->Init(100);
   EXPECT_EQ(TextOf("A"), "built in");
   EXPECT_EQ(UpdateManager::Ins()->PatchVersionCode(), 0);
+}
+
+TEST_F(Updates, APatchSetAsideIsNeitherRepairedNorPassedOverWhenMended) {
+  Publish("A", 1, "one");
+  Publish("Table", 1, R"([{"ID": 1, )", ".json");
+  Check();
+  std::string table;
+  EXPECT_EQ(Check(100, [&] { table = TextOf("Table"); }), "verify, intact, pass");
+  EXPECT_EQ(table, "[]");
+  EXPECT_TRUE(UpdateManager::Ins()->PatchSetAsideSinceCheck());
+  EXPECT_EQ(Check(), "verify, intact, pass");
+  EXPECT_EQ(TextOf("A"), "one");
+
+  Publish("Table", 1, R"([{"ID": 1}])", ".json");
+  EXPECT_EQ(Check(), "news 20, "s + Applied);
+  EXPECT_EQ(listener.files, "Table 1/1 ");
+  EXPECT_EQ(TextOf("Table"), R"([{"ID": 1}])");
+}
+
+TEST_F(Updates, AnOfferOfNothingNewPassesAtTheFirstCheck) {
+  Publish("A", 1, "one");
+  Check();
+  const std::string known = JObject{{"A", patches["A"]}}.ToString();
+  for (const std::string& listed : {"{}"s, known, R"({"B": {"Version": 1}})"s}) {
+    server.Serve("/check", {fmt::format(R"({{"P": {{"Type": 2, "PatchVersion": 1, "Patches": {}}}}})", listed)});
+    const size_t asked = server.Requests().size();
+    EXPECT_EQ(Check(), "verify, intact, pass") << listed;
+    EXPECT_EQ(server.Requests().size(), asked + 1) << listed;
+  }
+  EXPECT_EQ(TextOf("A"), "one");
 }
 
 TEST_F(Updates, EachKindOfReplyReachesTheListener) {

@@ -2,8 +2,10 @@
 #include "client/account/TLPassUI.h"
 #include "client/host/Client.h"
 #include "core/localization/Localization.h"
+#include "core/resources/ResManager.h"
 #include "core/security/MD5Util.h"
 #include "core/security/PlayerPrefsAES.h"
+#include "core/util/Timer.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Device.h"
@@ -14,6 +16,7 @@
 #include "engine/toolkit/InputField.h"
 #include "model/economy/CommonService.h"
 #include "model/heroes/TeamService.h"
+#include "model/progress/TaskService.h"
 #include "model/services/AdService.h"
 #include "model/services/Services.h"
 #include "play/BoardTest.h"
@@ -159,6 +162,44 @@ TEST_F(StartTest, TheRealNamePageOfAnUnboundAccountStaysOverTheBoardUntilItIsDon
   EXPECT_TRUE(TLPassLogin::isBindCard());
   Do("wait 1");
   EXPECT_THAT(Views(), ElementsAre("UI/MainBoard"));
+}
+
+TEST_F(StartTest, ATableThatCannotBeReadIsSetAsideAndItsMendArrivesAtTheNextStart) {
+  const auto publish = [&](const std::string& table) {
+    ReplaceFile(folder.Path() / "server/patches/TaskData", Bundle::Pack({{"TaskData.json", table}}));
+  };
+  const auto targets = [] {
+    std::vector<int> found;
+    for (const TaskInfo* task : Services::Task().TaskInfoList()) found.push_back(task->Data.Target);
+    return found;
+  };
+  publish(R"([{"Type": 0, )");
+  OpenBoard();
+  const std::vector<int> builtIn = targets();
+  for (int start = 0; start < 3; ++start) {
+    GetDriver().Restart();
+    WaitForBoard();
+    EXPECT_EQ(targets(), builtIn) << start;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Update/TaskData"));
+
+  publish(R"([{"Type": 0, "Target": 900, "KeyCount": 30}])");
+  GetDriver().Restart();
+  ASSERT_TRUE(WaitForRestart());
+  GetDriver().Restart();
+  WaitForBoard();
+  EXPECT_THAT(targets(), ElementsAre(900));
+}
+
+TEST_F(StartTest, APatchSetAsideInPlayHasTheNextStartCheckAtOnce) {
+  OpenBoard();
+  ReplaceFile(folder.Path() / "Update/UI_!_CommonTip", Bundle::Pack({{"CommonTip.xml", "<Object"}}));
+  ResManager::Ins()->ReadDownloadDir();
+  ASSERT_NE(UIMod::FindTemplate("UI/CommonTip")->name, "Patched");
+  PublishPatch();
+  // As the game restarts itself: in the middle of a frame.
+  Timer::Schedule([] { Client::Ins()->RestartGame(); }, 0.1f, true);
+  EXPECT_TRUE(WaitUntil([] { return MainBoard::Ins() && UIMod::FindTemplate("UI/CommonTip")->name == "Patched"; }));
 }
 
 TEST_F(StartTest, ADamagedSaveStopsTheStartAndIsLeftAsItWas) {

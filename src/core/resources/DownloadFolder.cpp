@@ -1,5 +1,6 @@
 #include "core/resources/DownloadFolder.h"
 
+#include "core/json/Json.h"
 #include "engine/base/Engine.h"
 #include "engine/base/Strings.h"
 #include "engine/storage/Files.h"
@@ -10,7 +11,8 @@ namespace fs = std::filesystem;
 
 DownloadFolder::DownloadFolder() {
   List();
-  Resources::SetOverride([this](const std::string& path, std::string_view extension) { return Read(path, extension); });
+  Resources::SetOverride([this](const std::string& path, std::string_view extension) { return Read(path, extension); },
+                         [this](const std::string& path, const std::string& error) { SetAside(path, error); });
 }
 
 fs::path DownloadFolder::FullDownloadDir() { return Engine::Current().DataDir() / DOWNLOAD_DIR_NAME; }
@@ -35,7 +37,7 @@ std::optional<fs::path> DownloadFolder::Find(const std::string& name) const {
 }
 
 void DownloadFolder::ForgetLoaded() {
-  if (openFile_.empty()) return;
+  if (openFile_.empty() && CachedObjects.empty()) return;
   openFile_.clear();
   openBundle_.reset();
   CachedObjects.clear();
@@ -44,22 +46,46 @@ void DownloadFolder::ForgetLoaded() {
 
 std::optional<Resources::Replacement> DownloadFolder::Read(const std::string& path, std::string_view extension) {
   const std::optional<fs::path> file = Find(ReplaceAll(path, "/", DIR_SPLIT));
-  if (!file || !Open(*file)) return std::nullopt;
-  std::optional<std::string> bytes = openBundle_->Read(path.substr(path.rfind('/') + 1).append(extension));
+  if (!file) return std::nullopt;
+  const std::string inside = path.substr(path.rfind('/') + 1).append(extension);
+  std::optional<std::string> bytes;
+  try {
+    bytes = Open(*file).Read(inside);
+    // Design tables and texts are read after their load, where a failure could no longer be laid at the patch.
+    if (bytes && extension == ".json" && !JToken::Parse(*bytes)) throw std::runtime_error("it holds no JSON");
+  } catch (const std::exception& error) {
+    SetAside(path, fmt::format("{}: {}", inside, error.what()));
+    return std::nullopt;
+  }
   if (bytes) CachedObjects.insert(path);
   return Resources::Replacement{std::move(bytes)};
 }
 
-const std::optional<Bundle>& DownloadFolder::Open(const fs::path& file) {
-  if (file == openFile_) return openBundle_;
-  openFile_ = file;
-  try {
-    openBundle_.emplace(ReadFile(file));
-  } catch (const std::exception& error) {
+const Bundle& DownloadFolder::Open(const fs::path& file) {
+  if (file != openFile_ || !openBundle_) {
     openBundle_.reset();
-    Log::Warning("The patch {} is passed over: {}", file.filename().string(), error.what());
+    openFile_ = file;
+    openBundle_.emplace(ReadFile(file));
   }
-  return openBundle_;
+  return *openBundle_;
+}
+
+void DownloadFolder::SetAside(const std::string& path, const std::string& problem) {
+  const std::string name = ReplaceAll(path, "/", DIR_SPLIT);
+  const auto found = DownloadedFiles.find(name);
+  if (found == DownloadedFiles.end()) return;
+  Log::Warning("The patch {} is set aside, and the built-in resource serves instead: {}", name, problem);
+  std::error_code error;
+  fs::remove(found->second, error);
+  if (error) Log::Warning("The patch {} cannot be deleted: {}", name, error.message());
+  if (found->second == openFile_) {
+    openFile_.clear();
+    openBundle_.reset();
+  }
+  DownloadedFiles.erase(found);
+  CachedObjects.erase(path);
+  setAside_.insert(name);
+  OnSetAside.Raise();
 }
 
 }  // namespace barricade

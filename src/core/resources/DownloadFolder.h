@@ -6,15 +6,18 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "core/Prelude.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Event.h"
 
 namespace barricade {
 
-// The patch for "UI/AlphaBG" is the bundle UI_!_AlphaBG, which holds AlphaBG with the resource's extension.
-// Reach it as Global<DownloadFolder>().
+// The patch for "UI/AlphaBG" is the bundle UI_!_AlphaBG, which holds AlphaBG with the resource's extension. A patch
+// that is no bundle, holds JSON that cannot be read, or makes a load fail, is set aside: its file is deleted, and the
+// built-in resource serves instead. Reach it as Global<DownloadFolder>().
 class DownloadFolder {
  public:
   static constexpr const char* DOWNLOAD_DIR_NAME = "Update";
@@ -33,13 +36,20 @@ class DownloadFolder {
   // Has patched resources read from their files again when they are next asked for.
   void ForgetLoaded();
 
+  // The names of the patches set aside since this was last asked. Each time one is, OnSetAside is raised.
+  std::set<std::string> TakeSetAside() { return std::exchange(setAside_, {}); }
+  Event<> OnSetAside;
+
  private:
   std::optional<Resources::Replacement> Read(const std::string& path, std::string_view extension);
-  const std::optional<Bundle>& Open(const std::filesystem::path& file);
+  // Throws if the file is no bundle.
+  const Bundle& Open(const std::filesystem::path& file);
+  void SetAside(const std::string& path, const std::string& problem);
 
   std::map<std::string, std::filesystem::path> DownloadedFiles;
   std::set<std::string> CachedObjects;
-  // The bundle used last, since one asset may take several reads. It is empty if it could not be opened.
+  std::set<std::string> setAside_;
+  // The bundle used last, since one asset may take several reads.
   std::filesystem::path openFile_;
   std::optional<Bundle> openBundle_;
 };

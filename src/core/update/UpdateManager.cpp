@@ -42,16 +42,40 @@ void DeleteDownloadedFiles() {
 
 Ref<UpdateManager> UpdateManager::Ins() { return AutoInstance<UpdateManager>("UpdateManager(AUTO)"); }
 
+void UpdateManager::OnCreate() {
+  Global<DownloadFolder>().OnSetAside.Subscribe(this, [this] {
+    setAsideSinceCheck_ = true;
+    ForgetSetAside();
+  });
+}
+
 void UpdateManager::Init(int versionCode) {
   VersionCode = versionCode;
   _patchIndexLocal = PatchIndex();
-  const std::optional<std::filesystem::path> file = UResources::ReqFile(PatchIndex::INDEX_FILE_NAME);
-  if (!file) return;
-  const std::optional<PatchIndex> manifest = ReadManifest(*file);
-  if (manifest && manifest->Version == VersionCode) {
-    _patchIndexLocal = manifest;
-  } else {
-    DeleteDownloadedFiles();
+  if (const std::optional<std::filesystem::path> file = UResources::ReqFile(PatchIndex::INDEX_FILE_NAME)) {
+    const std::optional<PatchIndex> manifest = ReadManifest(*file);
+    if (manifest && manifest->Version == VersionCode) {
+      _patchIndexLocal = manifest;
+    } else {
+      DeleteDownloadedFiles();
+    }
+  }
+  ForgetSetAside();
+}
+
+// A patch that was set aside counts as never fetched: a check neither repairs it nor passes over a newer one of the
+// same version. Until the manifest has been read, the names wait.
+void UpdateManager::ForgetSetAside() {
+  if (!_patchIndexLocal) return;
+  const std::set<std::string> names = Global<DownloadFolder>().TakeSetAside();
+  if (std::erase_if(_patchIndexLocal->Patches, [&](const auto& entry) { return names.contains(entry.first); }) == 0) {
+    return;
+  }
+  _patchIndexLocal->CalcTotalSize();
+  try {
+    _patchIndexLocal->WriteToFile();
+  } catch (const std::exception& error) {
+    Log::Warning("The patch manifest cannot be written: {}", error.what());
   }
 }
 
@@ -72,6 +96,7 @@ void UpdateManager::CheckUpdate(std::string url, JObject customData, Ref<IUpdate
 }
 
 void UpdateManager::CheckUpdate() {
+  setAsideSinceCheck_ = false;
   Init(VersionCode);
   const JObject request{{"version", VersionCode}, {"patchVersion", PatchVersionCode()}};
   for (const auto& [name, value] : CustomData) request.Add(name, value);
@@ -96,18 +121,33 @@ void UpdateManager::OnAnnouncement(const JObject& announcement) {
   switch (_updateType) {
     case UpdateType::Patch:
       _patchIndexNew = PatchIndex::FromJson(announcement, VersionCode);
-      return AnnouncePatches();
+      if (OffersWork()) return AnnouncePatches();
+      // Fetching nothing and asking again would only bring the same answer, so it counts as one of no news.
+      _updateType = UpdateType::NoUpdate;
+      return VerifyAndPass();
     case UpdateType::MainPak:
       _mainPakIndexFromServer = {announcement["Version"].OptInt(VersionCode), announcement["URL"].OptString(),
                                  announcement["Info"].OptString()};
       return Tell(&IUpdateListener::OnFindMainUpdate, _mainPakIndexFromServer->Info);
     case UpdateType::NoUpdate:
       _patchIndexNew = PatchIndex::FromJson(announcement, VersionCode);
-      Tell(&IUpdateListener::OnVerifyStart);
-      if (!VerifyPatches()) return Tell(&IUpdateListener::OnVerifyFail);
-      Tell(&IUpdateListener::OnVerifySuccess);
-      return Tell(&IUpdateListener::OnPassUpdate);
+      return VerifyAndPass();
   }
+}
+
+// Whether a download would fetch a file, or delete one that is there.
+bool UpdateManager::OffersWork() const {
+  const PatchMap wanted = PatchIndex::FilterUpdatePatch(*_patchIndexLocal, *_patchIndexNew);
+  return std::ranges::any_of(wanted, [](const auto& entry) {
+    return !entry.second.NeedDelete() || UResources::ReqFile(entry.first).has_value();
+  });
+}
+
+void UpdateManager::VerifyAndPass() {
+  Tell(&IUpdateListener::OnVerifyStart);
+  if (!VerifyPatches()) return Tell(&IUpdateListener::OnVerifyFail);
+  Tell(&IUpdateListener::OnVerifySuccess);
+  Tell(&IUpdateListener::OnPassUpdate);
 }
 
 void UpdateManager::AnnouncePatches() {

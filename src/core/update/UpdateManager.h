@@ -33,6 +33,8 @@ class UpdateManager : public Component {
 
   // -1 before the first Init.
   int PatchVersionCode() const { return _patchIndexLocal ? _patchIndexLocal->PatchVersion : -1; }
+  // Whether a patch has been set aside since the last check was sent, so that a mended one may be waiting.
+  bool PatchSetAsideSinceCheck() const { return setAsideSinceCheck_; }
 
   int VersionCode = 0;
   std::string CheckUpdateUrl;
@@ -40,9 +42,13 @@ class UpdateManager : public Component {
   Ref<IUpdateListener> Listener;
 
  private:
+  void OnCreate() override;
   std::optional<PatchIndex> ReadManifest(const std::filesystem::path& file) const;
+  void ForgetSetAside();
   void OnCheckReply(const std::string& error, const std::string& body);
   void OnAnnouncement(const JObject& announcement);
+  bool OffersWork() const;
+  void VerifyAndPass();
   void AnnouncePatches();
 
   void ContinueAfter(const std::function<void()>& step);
@@ -63,6 +69,7 @@ class UpdateManager : public Component {
   UpdateType _updateType = UpdateType::NoUpdate;
   PatchMap files_;
   size_t filesDone_ = 0;
+  bool setAsideSinceCheck_ = false;
 };
 
 }  // namespace barricade

@@ -1,8 +1,11 @@
 #include "engine/assets/Resources.h"
 
+#include <algorithm>
+#include <exception>
 #include <fstream>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/base/Engine.h"
 #include "engine/base/Strings.h"
@@ -12,13 +15,89 @@ namespace engine {
 namespace {
 
 using AssetKey = std::pair<std::type_index, std::string>;
+using Paths = std::set<std::string, std::less<>>;
+
+struct Loaded {
+  std::shared_ptr<const void> asset;
+  // The replaced resources that it was made from.
+  Paths replaced;
+};
 
 struct Library {
   Resources::Override source;
+  Resources::Refusal refused;
   std::map<std::string, std::string> provided;
-  std::map<AssetKey, std::shared_ptr<const void>> loaded;
+  std::map<AssetKey, Loaded> loaded;
   std::set<AssetKey> loading;
+  // For each load under way, innermost last, the replaced resources that it has used so far.
+  std::vector<Paths> uses;
+  // Since the override was set or the library forgotten, in order.
+  std::vector<std::string> refusals;
 };
+
+void NoteUse(Library& library, const Paths& paths) {
+  if (!library.uses.empty()) library.uses.back().insert(paths.begin(), paths.end());
+}
+
+Paths EndUse(Library& library) {
+  Paths used = std::move(library.uses.back());
+  library.uses.pop_back();
+  return used;
+}
+
+bool RefusedSince(const Library& library, size_t refusal, std::string_view path) {
+  return std::ranges::find(library.refusals.begin() + static_cast<ptrdiff_t>(refusal), library.refusals.end(), path) !=
+         library.refusals.end();
+}
+
+// Forgets what was made from these too. False when each of them was refused before.
+bool Refuse(Library& library, const Paths& paths, const std::string& error) {
+  bool anew = false;
+  for (const std::string& path : paths) {
+    if (RefusedSince(library, 0, path)) continue;
+    library.refusals.push_back(path);
+    library.refused(path, error);
+    anew = true;
+  }
+  const auto madeOf = [&](const auto& entry) {
+    return paths.contains(entry.first.second) ||
+           std::ranges::any_of(entry.second.replaced, [&](const std::string& used) { return paths.contains(used); });
+  };
+  std::erase_if(library.loaded, madeOf);
+  return anew;
+}
+
+std::string Describe(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "an unknown failure";
+  }
+}
+
+// Until the asset is made of shipped files and of replacements that are still in force, or the load fails on what is
+// left. Each attempt that is made again has refused something.
+Loaded LoadAnew(Library& library, const std::string& path, std::shared_ptr<const void> (*load)(const std::string&)) {
+  for (;;) {
+    const size_t refusal = library.refusals.size();
+    library.uses.emplace_back();
+    Loaded made;
+    try {
+      made.asset = load(path);
+    } catch (...) {
+      const Paths used = EndUse(library);
+      if (library.refused && Refuse(library, used, Describe(std::current_exception()))) continue;
+      NoteUse(library, used);
+      throw;
+    }
+    made.replaced = EndUse(library);
+    if (std::ranges::none_of(made.replaced, [&](const auto& used) { return RefusedSince(library, refusal, used); })) {
+      return made;
+    }
+  }
+}
 
 bool StaysInside(std::string_view file) {
   const auto leaves = [](std::string_view step) { return step.empty() || step == ".."; };
@@ -60,36 +139,47 @@ std::optional<std::string> Resources::ReadShipped(const std::string& path, std::
 }
 
 std::optional<Resources::Location> Resources::Locate(const std::string& path, std::string_view extension) {
-  const Override& source = Global<Library>().source;
-  std::optional<Replacement> replaced = source ? source(path, extension) : std::nullopt;
+  Library& library = Global<Library>();
+  std::optional<Replacement> replaced = library.source ? library.source(path, extension) : std::nullopt;
   if (!replaced) return LocateShipped(path, extension);
   if (!replaced->bytes) return std::nullopt;
+  NoteUse(library, {path});
   return Location{.bytes = std::move(replaced->bytes)};
 }
 
-void Resources::SetOverride(Override source) {
-  Global<Library>().source = std::move(source);
+void Resources::SetOverride(Override source, Refusal refused) {
+  Library& library = Global<Library>();
+  library.source = std::move(source);
+  library.refused = std::move(refused);
   ForgetLoaded();
 }
 
-void Resources::ForgetLoaded() { Global<Library>().loaded.clear(); }
+void Resources::ForgetLoaded() {
+  Library& library = Global<Library>();
+  library.loaded.clear();
+  library.refusals.clear();
+}
 
 void Resources::Provide(const std::string& file, std::string bytes) {
   Library& library = Global<Library>();
   library.provided[file] = std::move(bytes);
   const std::string path = file.substr(0, file.rfind('.'));
-  std::erase_if(library.loaded, [&](const auto& entry) { return entry.first.second == path || !entry.second; });
+  std::erase_if(library.loaded, [&](const auto& entry) { return entry.first.second == path || !entry.second.asset; });
 }
 
 std::shared_ptr<const void> Resources::LoadCached(std::type_index type, const std::string& path, Loader load) {
   Library& library = Global<Library>();
   const AssetKey key(type, path);
-  if (const auto found = library.loaded.find(key); found != library.loaded.end()) return found->second;
+  if (const auto found = library.loaded.find(key); found != library.loaded.end()) {
+    NoteUse(library, found->second.replaced);
+    return found->second.asset;
+  }
   if (!library.loading.insert(key).second) throw ContentError(fmt::format("\"{}\" needs itself to load", path));
   try {
-    const std::shared_ptr<const void> asset = load(path);
+    Loaded made = LoadAnew(library, path, load);
     library.loading.erase(key);
-    return library.loaded[key] = asset;
+    NoteUse(library, made.replaced);
+    return (library.loaded[key] = std::move(made)).asset;
   } catch (...) {
     library.loading.erase(key);
     throw;

@@ -26,6 +26,8 @@ class Resources {
   };
   // Gives nothing to leave a shipped file as it is. `extension` has its dot.
   using Override = std::function<std::optional<Replacement>(const std::string& path, std::string_view extension)>;
+  // Hears of each replaced resource that a load failed with, which must give its shipped file from then on.
+  using Refusal = std::function<void(const std::string& path, const std::string& error)>;
 
   // The bytes of a resource's file, as in `Read("UI/MainBoard", ".xml")`. Nothing when it does not exist, or the path
   // would leave the data folder.
@@ -43,7 +45,9 @@ class Resources {
 
   // An asset class has `static std::shared_ptr<T> Load(const std::string& path)`, which reads through `Read`, answers
   // null for a missing file and throws `ContentError` for a damaged one. This calls it once per path, and keeps the
-  // answer.
+  // answer. A load that fails after it used replaced resources, itself or through the loads that it made, refuses
+  // them and is made again; so is one that used a replacement refused meanwhile. What fails on shipped files alone
+  // throws.
   template <class T>
   static std::shared_ptr<T> Load(const std::string& path) {
     const auto load = [](const std::string& from) -> std::shared_ptr<const void> { return T::Load(from); };
@@ -59,7 +63,7 @@ class Resources {
   }
 
   // Both forget what was loaded, so later loads read the files again. Assets in use stay as they are.
-  static void SetOverride(Override source);
+  static void SetOverride(Override source, Refusal refused);
   static void ForgetLoaded();
 
   // Stands in for a shipped file until the engine ends: `Provide("Test/Box.xml", "<Object/>")`.

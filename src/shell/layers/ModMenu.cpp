@@ -163,6 +163,8 @@ void ModMenu::StartClient() {
 }
 
 void ModMenu::StartGame() {
+  // A patch set aside since the last check may have been mended on the server meanwhile.
+  if (UpdateManager::Ins()->PatchSetAsideSinceCheck()) Global<UpdateHistory>().passUpdateTime = 0;
   CheckUpdateIfNeed();
   if (Services::IsLoaded()) {
     ResumeServices(this);
