@@ -10,11 +10,6 @@ namespace {
 
 constexpr float GlideSeconds = 0.15f;
 
-Ref<ScrollView> ListOf(const FocusItem& item) {
-  const Ref<SceneObject> parent = item.Object().Parent();
-  return parent ? parent->GetInParent<ScrollView>() : nullptr;
-}
-
 const AnchoredRect& WindowOf(const ScrollView& view) { return view.viewport ? *view.viewport : view.Frame(); }
 
 Vec2 PlaceIn(const AnchoredRect& window, const FocusItem& item) {
@@ -29,6 +24,11 @@ bool IsScrolledAway(const FocusItem& item) {
 bool ScrollsAlong(const ScrollView& view, Vec3 dir) { return dir.x != 0 ? view.horizontal : view.vertical; }
 
 }  // namespace
+
+Ref<ScrollView> ListOf(const FocusItem& item) {
+  const Ref<SceneObject> parent = item.Object().Parent();
+  return parent ? parent->GetInParent<ScrollView>() : nullptr;
+}
 
 void ScrollIntoView(const FocusItem& item) {
   const Ref<ScrollView> view = ListOf(item);
@@ -52,18 +52,6 @@ Ref<FocusItem> SearchAcrossLists(const FocusItem& item, Vec3 dir, const FocusIte
   }
   const Ref<FocusItem> next = item.Search(dir, inside);
   return next ? next : item.Search(dir, shown);
-}
-
-Ref<FocusItem> NearestInItsList(const FocusItem& item, const FocusItems& list) {
-  const Ref<ScrollView> view = ListOf(item);
-  if (!view || std::ranges::none_of(list, [&](const auto& other) { return ListOf(*other) == view; })) return nullptr;
-  // Not taken from `list`: what has just been shown in the item's place is not registered yet.
-  FocusItems inside = view->Object().GetAllInChildren<FocusItem>();
-  std::erase_if(inside, [](const Ref<FocusItem>& other) { return !other->IsActive(); });
-  const auto distance = [&](const auto& other) {
-    return glm::distance(other->GetFocusPos(true), item.GetFocusPos(true));
-  };
-  return inside.empty() ? nullptr : *std::ranges::min_element(inside, {}, distance);
 }
 
 }  // namespace barricade
