@@ -4,16 +4,29 @@
 #include "drive/RemoteCheck.h"
 #include "drive/gallery/Gallery.h"
 #include "drive/gallery/SamplePlayer.h"
+#include "engine/base/Engine.h"
 #include "engine/base/Random.h"
 #include "engine/toolkit/Control.h"
+#include "engine/toolkit/ScrollView.h"
+#include "model/economy/CommonService.h"
+#include "model/economy/SignService.h"
+#include "model/heroes/PackageService.h"
+#include "model/heroes/TeamService.h"
+#include "model/services/Services.h"
+#include "model/services/TimeUtil.h"
 #include "play/BoardTest.h"
+#include "screens/bag/PackageDialog.h"
+#include "screens/hero/HeroDetailDialog.h"
+#include "screens/sign/SignDialog.h"
 #include "shell/mainboard/AwardBox.h"
+#include "shell/mainboard/MainBoard.h"
 #include "ui/focus/FocusManager.h"
 
 namespace barricade {
 namespace {
 
-using namespace ::testing;
+using ::testing::Contains;
+using ::testing::IsEmpty;
 
 class RemoteTest : public BoardTest {
  protected:
@@ -25,14 +38,28 @@ class RemoteTest : public BoardTest {
                   [](const std::string& name) { EXPECT_THAT(FindRemoteFaults(), IsEmpty()) << name; });
   }
 
-  void ConfirmOn(const std::string& handler) {
-    const std::vector<hands::ReachableButton> buttons = hands::ReachableButtons();
-    const auto button = std::ranges::find(buttons, handler, &hands::ReachableButton::name);
-    ASSERT_NE(button, buttons.end()) << handler;
-    FocusManager::Ins()->Focus(button->control->Object().Get<FocusItem>());
+  // The Nth reachable button bound to that handler.
+  static Ref<FocusItem> ItemOf(const std::string& handler, size_t index = 0) {
+    std::vector<hands::ReachableButton> buttons = hands::ReachableButtons();
+    std::erase_if(buttons, [&](const auto& button) { return button.name != handler; });
+    return index < buttons.size() ? buttons[index].control->Object().Get<FocusItem>() : nullptr;
+  }
+
+  void ConfirmOn(const std::string& handler, size_t index = 0) {
+    const Ref<FocusItem> item = ItemOf(handler, index);
+    ASSERT_TRUE(item) << handler;
+    FocusManager::Ins()->Focus(item);
     Do("key Return");
     Do("wait 0.5");
   }
+
+  static std::string Focused() {
+    const Ref<FocusItem> item = FocusManager::Ins()->CurrentFocusItem;
+    return item ? item->Object().name : "";
+  }
+
+  // All that the player has, coins aside.
+  std::string Wealth() { return State()["items"].ToString(); }
 };
 
 TEST_F(RemoteTest, TheArrowsReachAllOfTheBoardAndNothingUnderACover) {
@@ -60,6 +87,64 @@ TEST_F(RemoteTest, TheFocusStaysInARowWhoseButtonGoes) {
   for (const char* handler : {"MainBoard.OnResearchClick", "ResearchDialog.BuffTabClick", "ShopBuffItem.BuyClick"})
     ConfirmOn(handler);
   EXPECT_EQ(FocusManager::Ins()->CurrentFocusItem->Object().Parent()->name, "Owned");
+}
+
+// The button pressed first goes. The focus falls on what took its place or else is nearest, and OK on that neither
+// spends nor closes. The keys lead from where each view starts to the button, as a player goes.
+TEST_F(RemoteTest, ASecondConfirmAfterAButtonWentNeitherSpendsNorLeaves) {
+  struct Case {
+    const char* view;
+    std::function<void()> open;
+    std::vector<const char*> keys;
+    const char* heir;
+  };
+  const auto sign = [] {
+    Services::Sign().SignIn();
+    Engine::Current().SkipTime(TimeUtil::OneDay);
+    SignDialog::Show();
+  };
+  const auto ofQuality = [] {
+    const HeroPtr hero = Services::Team().AllPlace().at(0)->HeroInfo;
+    hero->StarLevel = StarsPerQuality - 1;
+    hero->UpStar();
+    Services::Common().ChangeItemAmount(ItemType::Chip1, 200);
+    HeroDetailDialog::Show(hero);
+  };
+  const Case cases[] = {
+      {"UI/TeamDialog",
+       [] { MainBoard::Ins()->OnTeamClick(); },
+       {"Up", "Left", "Left", "Left", "Return", "Down", "Up"},
+       "Empty"},
+      {"UI/HeroDetailDialog", ofQuality, {"Right"}, "UpSkill"},
+      {"UI/SignDialog", sign, {}, "Again"},
+  };
+  BecomeSamplePlayer(GetDriver());
+  Time::SetScale(0);
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.view);
+    one.open();
+    Do("wait 1");
+    for (const char* key : one.keys) {
+      Do(fmt::format("key {}", key));
+      Do("wait 0.4");
+    }
+    Do("key Return");
+    Do("wait 0.5");
+    // A reward shown over the view.
+    if (TopView() != one.view) Do("key Escape");
+    Do("wait 0.5");
+    ASSERT_EQ(TopView(), one.view);
+    EXPECT_EQ(Focused(), one.heir);
+    const std::string before = Wealth();
+    Do("key Return");
+    Do("wait 0.5");
+    EXPECT_THAT(Views(), Contains(one.view)) << "the second OK went to " << Focused();
+    EXPECT_EQ(Wealth(), before) << "the second OK went to " << Focused();
+    for (int view = 0; view < 4 && TopView() != "UI/MainBoard"; ++view) {
+      Do("key Escape");
+      Do("wait 0.5");
+    }
+  }
 }
 
 TEST_F(RemoteTest, TheSupplyCrateOpensAndAVideoPays) {
