@@ -48,6 +48,8 @@ class RemoteTest : public BoardTest {
   void ConfirmOn(const std::string& handler, size_t index = 0) {
     const Ref<FocusItem> item = ItemOf(handler, index);
     ASSERT_TRUE(item) << handler;
+    // As an arrow would, which leaves the first focus behind.
+    if (const Ref<FocusItem> from = FocusManager::Ins()->CurrentFocusItem) from->ReleaseFirst();
     FocusManager::Ins()->Focus(item);
     Do("key Return");
     Do("wait 0.5");
@@ -144,6 +146,48 @@ TEST_F(RemoteTest, ASecondConfirmAfterAButtonWentNeitherSpendsNorLeaves) {
       Do("key Escape");
       Do("wait 0.5");
     }
+  }
+}
+
+TEST_F(RemoteTest, LeavingAViewGivesTheFocusBackToTheButtonThatOpenedIt) {
+  BecomeSamplePlayer(GetDriver());
+  for (const char* handler : {"MainBoard.OnExploreClick", "MainBoard.OnTeamClick", "MainBoard.OnResearchClick"}) {
+    SCOPED_TRACE(handler);
+    const Ref<FocusItem> opener = ItemOf(handler);
+    ConfirmOn(handler);
+    Do("wait 0.5");
+    Do("key Escape");
+    Do("wait 1");
+    EXPECT_EQ(TopView(), "UI/MainBoard");
+    EXPECT_EQ(FocusManager::Ins()->CurrentFocusItem, opener) << "the focus is on " << Focused();
+  }
+}
+
+// The roster of a place that has a hero of a role whose other heroes all fight already.
+TEST_F(RemoteTest, TheBagAsARosterStartsOnATabOrAHero) {
+  OpenBoard();
+  Time::SetScale(0);
+  PackageDialog::Show(Services::Team().AllPlace().at(0));
+  Do("wait 1");
+  ASSERT_EQ(TopView(), "UI/PackageDialog");
+  const Ref<FocusItem> item = FocusManager::Ins()->CurrentFocusItem;
+  ASSERT_TRUE(item);
+  EXPECT_FALSE(item->IsPurchase) << Focused();
+  EXPECT_NE(Focused(), "Close");
+}
+
+TEST_F(RemoteTest, QuickArrowsStayInALongList) {
+  OpenBoard();
+  for (int hero = 0; hero < 52; ++hero) Services::Package().AddHeroByRandom(RoleType::Warrior, DrawCardType::S);
+  Time::SetScale(0);
+  PackageDialog::Show(nullptr);
+  Do("wait 1");
+  const Ref<ScrollView> list = FocusManager::Ins()->CurrentFocusItem->Object().GetInParent<ScrollView>();
+  ASSERT_TRUE(list) << Focused();
+  for (int row = 0; row < 12; ++row) {
+    Do("key Down");
+    ASSERT_EQ(FocusManager::Ins()->CurrentFocusItem->Object().GetInParent<ScrollView>(), list)
+        << "left the list after " << row + 1 << " rows for " << Focused();
   }
 }
 

@@ -142,6 +142,7 @@ void FocusItem::DoPointerClick() {
 
 void FocusItem::HoldFirst() {
   FirstFocus = true;
+  FocusManager::Ins()->Held(*this);
   if (TraceFirstFocus) FocusManager::Ins()->AddFirstFocus(EncodeString());
 }
 

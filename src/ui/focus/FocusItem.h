@@ -68,6 +68,8 @@ class FocusItem : public Component {
   // The item that holds its scope's first focus is picked when that scope becomes active.
   void HoldFirst();
   void ReleaseFirst();
+  // Enabled and not registered yet.
+  bool IsRegistering() const { return registering_; }
   // Names the same element across instances of its view.
   std::string EncodeString() const;
 

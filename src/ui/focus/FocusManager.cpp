@@ -1,6 +1,7 @@
 #include "ui/focus/FocusManager.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/reflect/Type.h"
 #include "ui/focus/FocusFinger.h"
@@ -116,6 +117,11 @@ void FocusManager::Leave(FocusItem& item) {
   firstLeft_.push_back(place);
 }
 
+void FocusManager::Held(FocusItem& item) {
+  std::erase_if(holders_, [&](const Ref<FocusItem>& other) { return !other || other->Root == item.Root; });
+  holders_.emplace_back(&item);
+}
+
 bool FocusManager::Settling() {
   std::erase(arriving_, nullptr);
   if (!CurrentFocusItem || !CurrentFocusItem->Root) return false;
@@ -181,7 +187,10 @@ FocusItems FocusManager::ItemsAround(const FocusRoot& root, bool wholeLayer) con
 }
 
 void FocusManager::OnLateUpdate() {
-  if (!std::exchange(_needUpdate, false)) return;
+  // Items that register one after another open the gate each time one of them is done, so it alone is not enough.
+  std::erase(arriving_, nullptr);
+  if (!_needUpdate || std::ranges::any_of(arriving_, &FocusItem::IsRegistering)) return;
+  _needUpdate = false;
   const Ref<FocusItem> pick = Pick(LastFocusItems());
   // A view that opens by itself, with no click, should also give the focus back to where it was.
   if (CurrentFocusItem && CurrentFocusItem->IsActive() && pick && pick->Root != CurrentFocusItem->Root)
@@ -206,6 +215,11 @@ Ref<FocusItem> FocusManager::Pick(const FocusItems& candidates) {
   // The item went while its view stays: the next press should do what the player sees in its place.
   if (left_.item == CurrentFocusItem) {
     if (const Ref<FocusItem> heir = HeirOf(left_, candidates)) return Inherit(left_, heir);
+  }
+  // The button that opened the view which has just closed, even if the template gave another one the first focus.
+  for (const Ref<FocusItem>& holder : std::views::reverse(holders_)) {
+    if (holder && holder->FirstFocus && holder->IsActive() && std::ranges::find(candidates, holder) != candidates.end())
+      return holder;
   }
   if (Ref<FocusItem> holder = firstActive(holdsFirst)) return holder;
   // The same for the first focus, when its holder went while another view covered its own.

@@ -46,6 +46,8 @@ class FocusManager : public Component {
   // Four frames later, unless the focus is in another scope by then.
   void FocusDelayed(Ref<FocusItem> item) { StartRoutine(FocusLater(std::move(item))); }
 
+  // The item now holds the first focus of its scope, ahead of any that held it before.
+  void Held(FocusItem& item);
   void AddFirstFocus(const std::string& text) { FirstFocusItems.insert(text); }
   void RemoveFirstFocus(const std::string& text) { FirstFocusItems.erase(text); }
   bool ContainsFirstFocus(const std::string& text) const { return FirstFocusItems.contains(text); }
@@ -96,6 +98,8 @@ class FocusManager : public Component {
   // Where the focused item was when it went, and each scope's last holder of the first focus that went.
   FocusPlace left_;
   std::vector<FocusPlace> firstLeft_;
+  // The latest holder of each scope's first focus.
+  FocusItems holders_;
   bool _needUpdate = false;
   bool _Enable = false;  // NOLINT(bugprone-reserved-identifier): the name the focus switch is known by
   bool keysWired_ = false;

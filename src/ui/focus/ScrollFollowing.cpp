@@ -23,6 +23,15 @@ bool IsScrolledAway(const FocusItem& item) {
 
 bool ScrollsAlong(const ScrollView& view, Vec3 dir) { return dir.x != 0 ? view.horizontal : view.vertical; }
 
+// Whether the list's content goes on beyond the viewport in that direction.
+bool CanScroll(const ScrollView& view, Vec3 dir) {
+  constexpr float Slack = 1;
+  const Vec2 offset = view.Offset();
+  const Vec2 end = view.MaxOffset();
+  if (dir.x != 0) return dir.x > 0 ? offset.x < end.x - Slack : offset.x > Slack;
+  return dir.y < 0 ? offset.y < end.y - Slack : offset.y > Slack;
+}
+
 }  // namespace
 
 Ref<ScrollView> ListOf(const FocusItem& item) {
@@ -43,15 +52,18 @@ void ScrollIntoView(const FocusItem& item) {
 
 Ref<FocusItem> SearchAcrossLists(const FocusItem& item, Vec3 dir, const FocusItems& list) {
   const Ref<ScrollView> view = ListOf(item);
-  FocusItems inside;
+  const bool along = view && ScrollsAlong(*view, dir);
   FocusItems shown;
   for (const Ref<FocusItem>& candidate : list) {
-    if (!candidate) continue;
-    if (view && ScrollsAlong(*view, dir) && ListOf(*candidate) == view) inside.push_back(candidate);
-    if (!IsScrolledAway(*candidate)) shown.push_back(candidate);
+    if (candidate && !IsScrolledAway(*candidate)) shown.push_back(candidate);
   }
-  const Ref<FocusItem> next = item.Search(dir, inside);
-  return next ? next : item.Search(dir, shown);
+  if (!along) return item.Search(dir, shown);
+  // Not taken from `list`: the rows that scrolling has just brought in register a few frames later.
+  FocusItems inside = view->Object().GetAllInChildren<FocusItem>();
+  std::erase_if(inside, [&](const Ref<FocusItem>& other) { return ListOf(*other) != view; });
+  if (const Ref<FocusItem> next = item.Search(dir, inside)) return next;
+  // Keys quicker than the scrolling stay in the list until its end is in view.
+  return CanScroll(*view, dir) ? nullptr : item.Search(dir, shown);
 }
 
 }  // namespace barricade
