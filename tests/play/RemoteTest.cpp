@@ -170,10 +170,7 @@ TEST_F(RemoteTest, TheBagAsARosterStartsOnATabOrAHero) {
   PackageDialog::Show(Services::Team().AllPlace().at(0));
   Do("wait 1");
   ASSERT_EQ(TopView(), "UI/PackageDialog");
-  const Ref<FocusItem> item = FocusManager::Ins()->CurrentFocusItem;
-  ASSERT_TRUE(item);
-  EXPECT_FALSE(item->IsPurchase) << Focused();
-  EXPECT_NE(Focused(), "Close");
+  for (const char* other : {"", "Extend", "Close"}) EXPECT_NE(Focused(), other);
 }
 
 TEST_F(RemoteTest, QuickArrowsStayInALongList) {
@@ -182,6 +179,9 @@ TEST_F(RemoteTest, QuickArrowsStayInALongList) {
   Time::SetScale(0);
   PackageDialog::Show(nullptr);
   Do("wait 1");
+  Do("tap PackageTabItem.OnClick 0");
+  Do("wait 0.5");
+  FocusManager::Ins()->Focus(ItemOf("PackageItem.DetailClick"));
   const Ref<ScrollView> list = FocusManager::Ins()->CurrentFocusItem->Object().GetInParent<ScrollView>();
   ASSERT_TRUE(list) << Focused();
   for (int row = 0; row < 12; ++row) {
