@@ -4,8 +4,10 @@
 #include "drive/RemoteCheck.h"
 #include "drive/gallery/Gallery.h"
 #include "drive/gallery/SamplePlayer.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Engine.h"
 #include "engine/base/Random.h"
+#include "engine/reflect/Type.h"
 #include "engine/toolkit/Control.h"
 #include "engine/toolkit/ScrollView.h"
 #include "model/economy/CommonService.h"
@@ -18,6 +20,7 @@
 #include "screens/bag/PackageDialog.h"
 #include "screens/hero/HeroDetailDialog.h"
 #include "screens/sign/SignDialog.h"
+#include "shell/layers/ModMenu.h"
 #include "shell/mainboard/AwardBox.h"
 #include "shell/mainboard/MainBoard.h"
 #include "ui/focus/FocusManager.h"
@@ -26,7 +29,19 @@ namespace barricade {
 namespace {
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+// Two faults for the remote check to find: a button that goes, leaving only the way out, and one that opens a view
+// that nothing leaves.
+class Planted : public Component {
+ public:
+  static void Describe(Type<Planted>& type) { type.Method("Vanish", &Planted::Vanish).Method("Trap", &Planted::Trap); }
+
+  void Vanish() { Object().SetActive(false); }
+  void Trap() { ModMenu::Ins()->Overlay({"UI/AlphaBG", "Test/Trap"}); }
+};
+REGISTER_COMPONENT(Planted);
 
 class RemoteTest : public BoardTest {
  protected:
@@ -66,6 +81,19 @@ class RemoteTest : public BoardTest {
 
 TEST_F(RemoteTest, TheArrowsReachAllOfTheBoardAndNothingUnderACover) {
   ExpectNoFaultIn({"HudAtWork", "HudWaiting", "CrossHole"});
+}
+
+// Only a press of OK shows either of them.
+TEST_F(RemoteTest, TheCheckPressesOkAsAPlayerWould) {
+  OpenBoard();
+  Resources::Provide("Test/Planted.xml", R"(<Use template="Kit/Dialog">
+    <Use template="Kit/Button" name="Vanish" at="100 300" onClick="Planted.Vanish"><Planted/></Use>
+    <Use template="Kit/Button" name="Trap" at="400 -250" onClick="Planted.Trap"><Planted/></Use></Use>)");
+  Resources::Provide("Test/Trap.xml", R"(<Use template="Kit/Dialog" close="false"><Use template="Kit/Button"/></Use>)");
+  ModMenu::Ins()->Overlay({"UI/AlphaBG", "Test/Planted"});
+  Do("wait 1");
+  EXPECT_THAT(FindRemoteFaults(), ElementsAre("OK on Panel/Vanish, which then goes, leaves the focus on Panel/Close",
+                                              "the back key does not leave Test/Trap, opened by OK on Panel/Trap"));
 }
 
 TEST_F(RemoteTest, TheArrowsReachAllOfADialogAndBackLeaves) { ExpectNoFaultIn({"ResearchBuffs", "DailyAchievements"}); }

@@ -246,7 +246,7 @@ Ref<FocusItem> FocusManager::FirstInOrder(const FocusItems& candidates) {
   // Copies made by code come after the view's own items in the order of registration, but not in the file.
   for (const Ref<FocusRoot>& root : roots) {
     for (const Ref<FocusItem>& item : root->Object().GetAllInChildren<FocusItem>(true)) {
-      if (!item->IsPurchase && std::ranges::find(candidates, item) != candidates.end()) return item;
+      if (!item->IsPurchase && item->IsActive() && std::ranges::find(candidates, item) != candidates.end()) return item;
     }
   }
   return candidates.front();
