@@ -88,7 +88,7 @@ class FocusManager : public Component {
   Ref<FocusItem> Pick(const FocusItems& candidates);
   // The heir takes over the first focus, if the item that went held it.
   static Ref<FocusItem> Inherit(const FocusPlace& place, Ref<FocusItem> heir);
-  // The first that the file of the view names, unless it is a purchase.
+  // The first that the file of the view names and that can take the focus, unless it is a purchase.
   static Ref<FocusItem> FirstInOrder(const FocusItems& candidates);
   FocusItems ItemsAround(const FocusRoot& root, bool wholeLayer) const;
 
