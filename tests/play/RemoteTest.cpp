@@ -4,16 +4,44 @@
 #include "drive/RemoteCheck.h"
 #include "drive/gallery/Gallery.h"
 #include "drive/gallery/SamplePlayer.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Engine.h"
 #include "engine/base/Random.h"
+#include "engine/reflect/Type.h"
 #include "engine/toolkit/Control.h"
+#include "engine/toolkit/ScrollView.h"
+#include "model/economy/CommonService.h"
+#include "model/economy/SignService.h"
+#include "model/heroes/PackageService.h"
+#include "model/heroes/TeamService.h"
+#include "model/services/Services.h"
+#include "model/services/TimeUtil.h"
 #include "play/BoardTest.h"
+#include "screens/bag/PackageDialog.h"
+#include "screens/hero/HeroDetailDialog.h"
+#include "screens/sign/SignDialog.h"
+#include "shell/layers/ModMenu.h"
 #include "shell/mainboard/AwardBox.h"
+#include "shell/mainboard/MainBoard.h"
 #include "ui/focus/FocusManager.h"
 
 namespace barricade {
 namespace {
 
-using namespace ::testing;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Two faults for the remote check to find: a button that goes, leaving only the way out, and one that opens a view
+// that nothing leaves.
+class Planted : public Component {
+ public:
+  static void Describe(Type<Planted>& type) { type.Method("Vanish", &Planted::Vanish).Method("Trap", &Planted::Trap); }
+
+  void Vanish() { Object().SetActive(false); }
+  void Trap() { ModMenu::Ins()->Overlay({"UI/AlphaBG", "Test/Trap"}); }
+};
+REGISTER_COMPONENT(Planted);
 
 class RemoteTest : public BoardTest {
  protected:
@@ -25,18 +53,47 @@ class RemoteTest : public BoardTest {
                   [](const std::string& name) { EXPECT_THAT(FindRemoteFaults(), IsEmpty()) << name; });
   }
 
-  void ConfirmOn(const std::string& handler) {
-    const std::vector<hands::ReachableButton> buttons = hands::ReachableButtons();
-    const auto button = std::ranges::find(buttons, handler, &hands::ReachableButton::name);
-    ASSERT_NE(button, buttons.end()) << handler;
-    FocusManager::Ins()->Focus(button->control->Object().Get<FocusItem>());
+  // The Nth reachable button bound to that handler.
+  static Ref<FocusItem> ItemOf(const std::string& handler, size_t index = 0) {
+    std::vector<hands::ReachableButton> buttons = hands::ReachableButtons();
+    std::erase_if(buttons, [&](const auto& button) { return button.name != handler; });
+    return index < buttons.size() ? buttons[index].control->Object().Get<FocusItem>() : nullptr;
+  }
+
+  void ConfirmOn(const std::string& handler, size_t index = 0) {
+    const Ref<FocusItem> item = ItemOf(handler, index);
+    ASSERT_TRUE(item) << handler;
+    // As an arrow would, which leaves the first focus behind.
+    if (const Ref<FocusItem> from = FocusManager::Ins()->CurrentFocusItem) from->ReleaseFirst();
+    FocusManager::Ins()->Focus(item);
     Do("key Return");
     Do("wait 0.5");
   }
+
+  static std::string Focused() {
+    const Ref<FocusItem> item = FocusManager::Ins()->CurrentFocusItem;
+    return item ? item->Object().name : "";
+  }
+
+  // All that the player has, coins aside.
+  std::string Wealth() { return State()["items"].ToString(); }
 };
 
 TEST_F(RemoteTest, TheArrowsReachAllOfTheBoardAndNothingUnderACover) {
   ExpectNoFaultIn({"HudAtWork", "HudWaiting", "CrossHole"});
+}
+
+// Only a press of OK shows either of them.
+TEST_F(RemoteTest, TheCheckPressesOkAsAPlayerWould) {
+  OpenBoard();
+  Resources::Provide("Test/Planted.xml", R"(<Use template="Kit/Dialog">
+    <Use template="Kit/Button" name="Vanish" at="100 300" onClick="Planted.Vanish"><Planted/></Use>
+    <Use template="Kit/Button" name="Trap" at="400 -250" onClick="Planted.Trap"><Planted/></Use></Use>)");
+  Resources::Provide("Test/Trap.xml", R"(<Use template="Kit/Dialog" close="false"><Use template="Kit/Button"/></Use>)");
+  ModMenu::Ins()->Overlay({"UI/AlphaBG", "Test/Planted"});
+  Do("wait 1");
+  EXPECT_THAT(FindRemoteFaults(), ElementsAre("OK on Panel/Vanish, which then goes, leaves the focus on Panel/Close",
+                                              "the back key does not leave Test/Trap, opened by OK on Panel/Trap"));
 }
 
 TEST_F(RemoteTest, TheArrowsReachAllOfADialogAndBackLeaves) { ExpectNoFaultIn({"ResearchBuffs", "DailyAchievements"}); }
@@ -60,6 +117,106 @@ TEST_F(RemoteTest, TheFocusStaysInARowWhoseButtonGoes) {
   for (const char* handler : {"MainBoard.OnResearchClick", "ResearchDialog.BuffTabClick", "ShopBuffItem.BuyClick"})
     ConfirmOn(handler);
   EXPECT_EQ(FocusManager::Ins()->CurrentFocusItem->Object().Parent()->name, "Owned");
+}
+
+// The button pressed first goes. The focus falls on what took its place or else is nearest, and OK on that neither
+// spends nor closes. The keys lead from where each view starts to the button, as a player goes.
+TEST_F(RemoteTest, ASecondConfirmAfterAButtonWentNeitherSpendsNorLeaves) {
+  struct Case {
+    const char* view;
+    std::function<void()> open;
+    std::vector<const char*> keys;
+    const char* heir;
+  };
+  const auto sign = [] {
+    Services::Sign().SignIn();
+    Engine::Current().SkipTime(TimeUtil::OneDay);
+    SignDialog::Show();
+  };
+  const auto ofQuality = [] {
+    const HeroPtr hero = Services::Team().AllPlace().at(0)->HeroInfo;
+    hero->StarLevel = StarsPerQuality - 1;
+    hero->UpStar();
+    Services::Common().ChangeItemAmount(ItemType::Chip1, 200);
+    HeroDetailDialog::Show(hero);
+  };
+  const Case cases[] = {
+      {"UI/TeamDialog",
+       [] { MainBoard::Ins()->OnTeamClick(); },
+       {"Up", "Left", "Left", "Left", "Return", "Down", "Up"},
+       "Empty"},
+      {"UI/HeroDetailDialog", ofQuality, {"Right"}, "UpSkill"},
+      {"UI/SignDialog", sign, {}, "Again"},
+  };
+  BecomeSamplePlayer(GetDriver());
+  Time::SetScale(0);
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.view);
+    one.open();
+    Do("wait 1");
+    for (const char* key : one.keys) {
+      Do(fmt::format("key {}", key));
+      Do("wait 0.4");
+    }
+    Do("key Return");
+    Do("wait 0.5");
+    // A reward shown over the view.
+    if (TopView() != one.view) Do("key Escape");
+    Do("wait 0.5");
+    ASSERT_EQ(TopView(), one.view);
+    EXPECT_EQ(Focused(), one.heir);
+    const std::string before = Wealth();
+    Do("key Return");
+    Do("wait 0.5");
+    EXPECT_THAT(Views(), Contains(one.view)) << "the second OK went to " << Focused();
+    EXPECT_EQ(Wealth(), before) << "the second OK went to " << Focused();
+    for (int view = 0; view < 4 && TopView() != "UI/MainBoard"; ++view) {
+      Do("key Escape");
+      Do("wait 0.5");
+    }
+  }
+}
+
+TEST_F(RemoteTest, LeavingAViewGivesTheFocusBackToTheButtonThatOpenedIt) {
+  BecomeSamplePlayer(GetDriver());
+  for (const char* handler : {"MainBoard.OnExploreClick", "MainBoard.OnTeamClick", "MainBoard.OnResearchClick"}) {
+    SCOPED_TRACE(handler);
+    const Ref<FocusItem> opener = ItemOf(handler);
+    ConfirmOn(handler);
+    Do("wait 0.5");
+    Do("key Escape");
+    Do("wait 1");
+    EXPECT_EQ(TopView(), "UI/MainBoard");
+    EXPECT_EQ(FocusManager::Ins()->CurrentFocusItem, opener) << "the focus is on " << Focused();
+  }
+}
+
+// The roster of a place that has a hero of a role whose other heroes all fight already.
+TEST_F(RemoteTest, TheBagAsARosterStartsOnATabOrAHero) {
+  OpenBoard();
+  Time::SetScale(0);
+  PackageDialog::Show(Services::Team().AllPlace().at(0));
+  Do("wait 1");
+  ASSERT_EQ(TopView(), "UI/PackageDialog");
+  for (const char* other : {"", "Extend", "Close"}) EXPECT_NE(Focused(), other);
+}
+
+TEST_F(RemoteTest, QuickArrowsStayInALongList) {
+  OpenBoard();
+  for (int hero = 0; hero < 52; ++hero) Services::Package().AddHeroByRandom(RoleType::Warrior, DrawCardType::S);
+  Time::SetScale(0);
+  PackageDialog::Show(nullptr);
+  Do("wait 1");
+  Do("tap PackageTabItem.OnClick 0");
+  Do("wait 0.5");
+  FocusManager::Ins()->Focus(ItemOf("PackageItem.DetailClick"));
+  const Ref<ScrollView> list = FocusManager::Ins()->CurrentFocusItem->Object().GetInParent<ScrollView>();
+  ASSERT_TRUE(list) << Focused();
+  for (int row = 0; row < 12; ++row) {
+    Do("key Down");
+    ASSERT_EQ(FocusManager::Ins()->CurrentFocusItem->Object().GetInParent<ScrollView>(), list)
+        << "left the list after " << row + 1 << " rows for " << Focused();
+  }
 }
 
 TEST_F(RemoteTest, TheSupplyCrateOpensAndAVideoPays) {

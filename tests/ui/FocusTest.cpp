@@ -1,4 +1,5 @@
 #include "UiTest.h"
+#include "engine/assets/Template.h"
 #include "engine/toolkit/Button.h"
 #include "ui/focus/FocusScrollView.h"
 #include "ui/widgets/QuibGrey.h"
@@ -93,6 +94,64 @@ TEST_F(FocusTest, AButtonHiddenBeforeItRegistersDoesNotStopTheFocusForGood) {
   Named("B")->SetActive(false);
   Press({Escape});
   EXPECT_EQ(Focused(), "A");
+}
+
+// A press that hides its own button hands the focus on within the view, and never to a purchase.
+TEST_F(FocusTest, ThePressedButtonThatGoesLeavesTheFocusToWhatTookItsPlaceOrElseTheNearest) {
+  Define("Over", R"(<Use template="Kit/Dialog"/>)");
+  struct Case {
+    const char* press;
+    std::function<void()> click;
+    const char* expected;
+  };
+  const auto hide = [this] { Named("Pressed")->SetActive(false); };
+  const auto replace = [this, hide] {
+    hide();
+    Named("Heir")->SetActive(true);
+  };
+  const Case cases[] = {
+      {"hides, and another takes its place", replace, "Heir"},
+      {"hides, with a purchase nearest", hide, "Near"},
+      {"is destroyed", [this] { Named("Pressed")->Destroy(); }, "Near"},
+      {"hides as it opens a view, which then closes",
+       [this, replace] {
+         replace();
+         layer->Overlay({"Over"});
+       },
+       "Heir"},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.press);
+    Open("Offers", R"(<Use template="Kit/Dialog" size="900 800">
+      <Use template="Kit/Button" name="Far" at="300 300"/> <Use template="Kit/Button" name="Near" at="-300 40"/>
+      <Use template="Kit/PriceButton" name="Price" at="0 -200"/>
+      <Use template="Kit/Button" name="Pressed" at="0 40" first="true"/>
+      <Use template="Kit/Button" name="Heir" at="0 20" size="400 140" active="false"/></Use>)");
+    ASSERT_EQ(Focused(), "Pressed");
+    The<Button>("Pressed")->onClick.Subscribe(screen, one.click);
+    Press({Return});
+    if (layer->Groups().size() > 1) {
+      EXPECT_EQ(Focused(), "Close");
+      Press({Escape});
+      EXPECT_EQ(layer->Groups().size(), 1u);
+    }
+    EXPECT_EQ(Focused(), one.expected);
+    layer->Back();
+    RunFor(0.4);
+  }
+}
+
+// Rows that code adds come after the rest of the view in the order of registration.
+TEST_F(FocusTest, WithoutAFirstTheFocusStartsOnTheFirstItemOfTheFileThatIsNoPurchase) {
+  Define("Row", R"(<Use template="Kit/Button"/>)");
+  Define("Roster", R"(<Use template="Kit/Dialog" size="900 800">
+    <Object name="Rows" anchor="stretch"><ColumnLayout/></Object>
+    <Use template="Kit/Button" name="Extend" at="0 -300" purchase="true"/></Use>)");
+  layer->Overlay({"Roster"});
+  Step();
+  for (const char* name : {"Row1", "Row2"}) RequireTemplate("Row")->Clone(Named("Rows"))->name = name;
+  RunFor(0.4);
+  EXPECT_EQ(Focused(), "Row1");
 }
 
 TEST_F(FocusTest, AHigherPriorityKeepsTheFocusFromLaterViews) {

@@ -11,9 +11,12 @@ namespace barricade {
 // leaves no button to press.
 std::optional<std::string> FindFocusFault();
 
-// Walks the focus everywhere that the arrows lead, then presses back, and answers a sentence for each fault: a button
-// that a pointer reaches and the arrows do not, a list whose end they do not reach, a focus that is faulty or trapped,
-// and a back key that does nothing outside a guide. Focus navigation must be on.
+// Presses the keys of a remote, as a player would: the arrows everywhere that they lead, while the game stands still;
+// then OK on each kind of button that neither spends, ends the game nor is the way out, going back from any view that
+// the press opens; then back. Answers a sentence for each fault: a button that a pointer reaches and the arrows do not,
+// a list whose end they do not reach, a focus that is faulty or trapped, a press after which the focus is lost, falls
+// on a purchase or the way out, or does not come back from the view it opened, and a back key that does nothing outside
+// a guide. Focus navigation must be on.
 std::vector<std::string> FindRemoteFaults();
 
 }  // namespace barricade

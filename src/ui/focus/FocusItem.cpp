@@ -34,6 +34,7 @@ void FocusItem::Describe(Type<FocusItem>& type) {
       .Field("UseLerpEffect", &FocusItem::UseLerpEffect)
       .Field("IgnoreAlpha", &FocusItem::IgnoreAlpha)
       .Field("FollowScrolling", &FocusItem::FollowScrolling)
+      .Field("IsPurchase", &FocusItem::IsPurchase)
       .Field("DisWeight", &FocusItem::DisWeight)
       .Field("AngleWeight", &FocusItem::AngleWeight)
       .Field("RootWeight", &FocusItem::RootWeight)
@@ -90,6 +91,13 @@ Ref<FocusItem> FocusItem::Search(Vec3 dir, const FocusItems& list) const {
   return best;
 }
 
+float FocusItem::BestScore(const FocusItem& candidate) const {
+  float best = 0;
+  for (const FocusDirType dir : {FocusDirType::Left, FocusDirType::Right, FocusDirType::Up, FocusDirType::Down})
+    best = std::max(best, Score(candidate, UnitOf(dir)));
+  return best;
+}
+
 float FocusItem::Score(const FocusItem& candidate, Vec3 dir) const {
   const Vec3 way = candidate.GetFocusPos(true) - GetFocusPos(true);
   const float dot = glm::dot(Normalized(way), dir);
@@ -134,6 +142,7 @@ void FocusItem::DoPointerClick() {
 
 void FocusItem::HoldFirst() {
   FirstFocus = true;
+  FocusManager::Ins()->Held(*this);
   if (TraceFirstFocus) FocusManager::Ins()->AddFirstFocus(EncodeString());
 }
 
@@ -168,6 +177,7 @@ void FocusItem::OnDisable() {
   manager->Arrived(*this);
   // Hidden before it could register, it must not leave the gate closed for good.
   if (std::exchange(registering_, false) && manager->Enable()) manager->CanUpdate = true;
+  manager->Leave(*this);
   manager->UnRegister(Root, this);
 }
 

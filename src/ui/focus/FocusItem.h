@@ -54,6 +54,8 @@ class FocusItem : public Component {
   virtual Ref<FocusItem> Get(FocusDirType dir, const FocusItems& list);
   // The nearest and best aligned candidate in that direction, if any.
   Ref<FocusItem> Search(Vec3 dir, const FocusItems& list) const;
+  // The search's score for the candidate in the direction that suits it best; 0 when none does.
+  float BestScore(const FocusItem& candidate) const;
 
   virtual void OnFocused();
   virtual void OnLostFocuse();
@@ -66,6 +68,8 @@ class FocusItem : public Component {
   // The item that holds its scope's first focus is picked when that scope becomes active.
   void HoldFirst();
   void ReleaseFirst();
+  // Enabled and not registered yet.
+  bool IsRegistering() const { return registering_; }
   // Names the same element across instances of its view.
   std::string EncodeString() const;
 
@@ -84,6 +88,8 @@ class FocusItem : public Component {
   bool IgnoreAlpha = false;
   // Inside a scroll view or grid list, brings itself into view and lets the keys run through the list first.
   bool FollowScrolling = false;
+  // Spends what the player has. The focus comes to it only by an arrow key or when its view opens on it by name.
+  bool IsPurchase = false;
   float DisWeight = 1;
   float AngleWeight = 1;
   float RootWeight = 0;

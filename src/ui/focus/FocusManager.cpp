@@ -1,11 +1,11 @@
 #include "ui/focus/FocusManager.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/reflect/Type.h"
 #include "ui/focus/FocusFinger.h"
 #include "ui/focus/FocusInputListener.h"
-#include "ui/focus/ScrollFollowing.h"
 
 namespace barricade {
 namespace {
@@ -107,6 +107,21 @@ void FocusManager::Arrive(Ref<FocusItem> item) {
 
 void FocusManager::Arrived(const FocusItem& item) { std::erase(arriving_, &item); }
 
+void FocusManager::Leave(FocusItem& item) {
+  const bool focused = CurrentFocusItem == &item;
+  // The click that hides a button gives it the first focus only afterwards.
+  if (!_Enable || (!focused && !item.FirstFocus)) return;
+  const FocusPlace place = FocusPlace::Of(item);
+  if (focused) left_ = place;
+  std::erase_if(firstLeft_, [&](const FocusPlace& other) { return !other.root || other.root == place.root; });
+  firstLeft_.push_back(place);
+}
+
+void FocusManager::Held(FocusItem& item) {
+  std::erase_if(holders_, [&](const Ref<FocusItem>& other) { return !other || other->Root == item.Root; });
+  holders_.emplace_back(&item);
+}
+
 bool FocusManager::Settling() {
   std::erase(arriving_, nullptr);
   if (!CurrentFocusItem || !CurrentFocusItem->Root) return false;
@@ -172,7 +187,10 @@ FocusItems FocusManager::ItemsAround(const FocusRoot& root, bool wholeLayer) con
 }
 
 void FocusManager::OnLateUpdate() {
-  if (!std::exchange(_needUpdate, false)) return;
+  // Items that register one after another open the gate each time one of them is done, so it alone is not enough.
+  std::erase(arriving_, nullptr);
+  if (!_needUpdate || std::ranges::any_of(arriving_, &FocusItem::IsRegistering)) return;
+  _needUpdate = false;
   const Ref<FocusItem> pick = Pick(LastFocusItems());
   // A view that opens by itself, with no click, should also give the focus back to where it was.
   if (CurrentFocusItem && CurrentFocusItem->IsActive() && pick && pick->Root != CurrentFocusItem->Root)
@@ -181,7 +199,7 @@ void FocusManager::OnLateUpdate() {
   Focus(pick);
 }
 
-Ref<FocusItem> FocusManager::Pick(const FocusItems& candidates) const {
+Ref<FocusItem> FocusManager::Pick(const FocusItems& candidates) {
   const auto firstActive = [&](auto wanted) -> Ref<FocusItem> {
     const auto found =
         std::ranges::find_if(candidates, [&](const auto& item) { return item->IsActive() && wanted(*item); });
@@ -194,11 +212,44 @@ Ref<FocusItem> FocusManager::Pick(const FocusItems& candidates) const {
   if (candidates.empty()) return nullptr;
   if (Ref<FocusItem> forced = firstActive(std::mem_fn(&FocusItem::ForceFirstFocus))) return forced;
   if (std::ranges::find(candidates, CurrentFocusItem) != candidates.end()) return CurrentFocusItem;
-  if (CurrentFocusItem && CurrentFocusItem->FollowScrolling) {
-    if (Ref<FocusItem> heir = NearestInItsList(*CurrentFocusItem, candidates)) return heir;
+  // The item went while its view stays: the next press should do what the player sees in its place.
+  if (left_.item == CurrentFocusItem) {
+    if (const Ref<FocusItem> heir = HeirOf(left_, candidates)) return Inherit(left_, heir);
   }
-  const Ref<FocusItem> holder = firstActive(holdsFirst);
-  return holder ? holder : candidates.front();
+  // The button that opened the view which has just closed, even if the template gave another one the first focus.
+  for (const Ref<FocusItem>& holder : std::views::reverse(holders_)) {
+    if (holder && holder->FirstFocus && holder->IsActive() && std::ranges::find(candidates, holder) != candidates.end())
+      return holder;
+  }
+  if (Ref<FocusItem> holder = firstActive(holdsFirst)) return holder;
+  // The same for the first focus, when its holder went while another view covered its own.
+  for (const FocusPlace& place : firstLeft_) {
+    if (!place.item || !place.item->FirstFocus || place.item->IsActive()) continue;
+    if (const Ref<FocusItem> heir = HeirOf(place, candidates)) return Inherit(place, heir);
+  }
+  return FirstInOrder(candidates);
+}
+
+Ref<FocusItem> FocusManager::Inherit(const FocusPlace& place, Ref<FocusItem> heir) {
+  if (place.item && place.item->FirstFocus) {
+    place.item->ReleaseFirst();
+    heir->HoldFirst();
+  }
+  return heir;
+}
+
+Ref<FocusItem> FocusManager::FirstInOrder(const FocusItems& candidates) {
+  std::vector<Ref<FocusRoot>> roots;
+  for (const Ref<FocusItem>& item : candidates) {
+    if (item->Root && std::ranges::find(roots, item->Root) == roots.end()) roots.push_back(item->Root);
+  }
+  // Copies made by code come after the view's own items in the order of registration, but not in the file.
+  for (const Ref<FocusRoot>& root : roots) {
+    for (const Ref<FocusItem>& item : root->Object().GetAllInChildren<FocusItem>(true)) {
+      if (!item->IsPurchase && item->IsActive() && std::ranges::find(candidates, item) != candidates.end()) return item;
+    }
+  }
+  return candidates.front();
 }
 
 }  // namespace barricade

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/focus/FocusHeir.h"
 #include "ui/focus/FocusItem.h"
 #include "ui/focus/KeyTargets.h"
 
@@ -33,6 +34,9 @@ class FocusManager : public Component {
   // From its enabling until the frame after it registered, when the focus may already have moved to it.
   void Arrive(Ref<FocusItem> item);
   void Arrived(const FocusItem& item);
+  // An item is hidden or destroyed. If it has the focus or holds its scope's first focus, the focus will look for its
+  // heir where it stood.
+  void Leave(FocusItem& item);
   // A view is still coming in that may take the focus from the current scope. Until it has, the confirm and arrow keys
   // do nothing, or they would act on the view beneath it.
   bool Settling();
@@ -42,6 +46,8 @@ class FocusManager : public Component {
   // Four frames later, unless the focus is in another scope by then.
   void FocusDelayed(Ref<FocusItem> item) { StartRoutine(FocusLater(std::move(item))); }
 
+  // The item now holds the first focus of its scope, ahead of any that held it before.
+  void Held(FocusItem& item);
   void AddFirstFocus(const std::string& text) { FirstFocusItems.insert(text); }
   void RemoveFirstFocus(const std::string& text) { FirstFocusItems.erase(text); }
   bool ContainsFirstFocus(const std::string& text) const { return FirstFocusItems.contains(text); }
@@ -79,12 +85,21 @@ class FocusManager : public Component {
   Routine UpdateList();
   void OnUpdateList() { _needUpdate = CanUpdate; }
   Routine FocusLater(Ref<FocusItem> item);
-  Ref<FocusItem> Pick(const FocusItems& candidates) const;
+  Ref<FocusItem> Pick(const FocusItems& candidates);
+  // The heir takes over the first focus, if the item that went held it.
+  static Ref<FocusItem> Inherit(const FocusPlace& place, Ref<FocusItem> heir);
+  // The first that the file of the view names and that can take the focus, unless it is a purchase.
+  static Ref<FocusItem> FirstInOrder(const FocusItems& candidates);
   FocusItems ItemsAround(const FocusRoot& root, bool wholeLayer) const;
 
   std::set<std::string> FirstFocusItems;
   std::vector<FocusContainer> Containers;
   FocusItems arriving_;
+  // Where the focused item was when it went, and each scope's last holder of the first focus that went.
+  FocusPlace left_;
+  std::vector<FocusPlace> firstLeft_;
+  // The latest holder of each scope's first focus.
+  FocusItems holders_;
   bool _needUpdate = false;
   bool _Enable = false;  // NOLINT(bugprone-reserved-identifier): the name the focus switch is known by
   bool keysWired_ = false;

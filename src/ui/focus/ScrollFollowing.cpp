@@ -10,11 +10,6 @@ namespace {
 
 constexpr float GlideSeconds = 0.15f;
 
-Ref<ScrollView> ListOf(const FocusItem& item) {
-  const Ref<SceneObject> parent = item.Object().Parent();
-  return parent ? parent->GetInParent<ScrollView>() : nullptr;
-}
-
 const AnchoredRect& WindowOf(const ScrollView& view) { return view.viewport ? *view.viewport : view.Frame(); }
 
 Vec2 PlaceIn(const AnchoredRect& window, const FocusItem& item) {
@@ -28,7 +23,21 @@ bool IsScrolledAway(const FocusItem& item) {
 
 bool ScrollsAlong(const ScrollView& view, Vec3 dir) { return dir.x != 0 ? view.horizontal : view.vertical; }
 
+// Whether the list's content goes on beyond the viewport in that direction.
+bool CanScroll(const ScrollView& view, Vec3 dir) {
+  constexpr float Slack = 1;
+  const Vec2 offset = view.Offset();
+  const Vec2 end = view.MaxOffset();
+  if (dir.x != 0) return dir.x > 0 ? offset.x < end.x - Slack : offset.x > Slack;
+  return dir.y < 0 ? offset.y < end.y - Slack : offset.y > Slack;
+}
+
 }  // namespace
+
+Ref<ScrollView> ListOf(const FocusItem& item) {
+  const Ref<SceneObject> parent = item.Object().Parent();
+  return parent ? parent->GetInParent<ScrollView>() : nullptr;
+}
 
 void ScrollIntoView(const FocusItem& item) {
   const Ref<ScrollView> view = ListOf(item);
@@ -43,27 +52,18 @@ void ScrollIntoView(const FocusItem& item) {
 
 Ref<FocusItem> SearchAcrossLists(const FocusItem& item, Vec3 dir, const FocusItems& list) {
   const Ref<ScrollView> view = ListOf(item);
-  FocusItems inside;
+  const bool along = view && ScrollsAlong(*view, dir);
   FocusItems shown;
   for (const Ref<FocusItem>& candidate : list) {
-    if (!candidate) continue;
-    if (view && ScrollsAlong(*view, dir) && ListOf(*candidate) == view) inside.push_back(candidate);
-    if (!IsScrolledAway(*candidate)) shown.push_back(candidate);
+    if (candidate && !IsScrolledAway(*candidate)) shown.push_back(candidate);
   }
-  const Ref<FocusItem> next = item.Search(dir, inside);
-  return next ? next : item.Search(dir, shown);
-}
-
-Ref<FocusItem> NearestInItsList(const FocusItem& item, const FocusItems& list) {
-  const Ref<ScrollView> view = ListOf(item);
-  if (!view || std::ranges::none_of(list, [&](const auto& other) { return ListOf(*other) == view; })) return nullptr;
-  // Not taken from `list`: what has just been shown in the item's place is not registered yet.
+  if (!along) return item.Search(dir, shown);
+  // Not taken from `list`: the rows that scrolling has just brought in register a few frames later.
   FocusItems inside = view->Object().GetAllInChildren<FocusItem>();
-  std::erase_if(inside, [](const Ref<FocusItem>& other) { return !other->IsActive(); });
-  const auto distance = [&](const auto& other) {
-    return glm::distance(other->GetFocusPos(true), item.GetFocusPos(true));
-  };
-  return inside.empty() ? nullptr : *std::ranges::min_element(inside, {}, distance);
+  std::erase_if(inside, [&](const Ref<FocusItem>& other) { return ListOf(*other) != view; });
+  if (const Ref<FocusItem> next = item.Search(dir, inside)) return next;
+  // Keys quicker than the scrolling stay in the list until its end is in view.
+  return CanScroll(*view, dir) ? nullptr : item.Search(dir, shown);
 }
 
 }  // namespace barricade
