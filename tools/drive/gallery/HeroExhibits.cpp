@@ -61,7 +61,9 @@ EXHIBIT(HeroDismiss) { RemoveHeroDialog::Show(Fighter(0), true); }
 EXHIBIT(HeroSkill) { UpSkillDialog::Show(ActionSkillOf(Fighter(0))); }
 EXHIBIT(HeroSkillSuccess) { UpSkillResult::Show(true, {}); }
 EXHIBIT(HeroSkillFailure) { UpSkillResult::Show(false, {}); }
-EXHIBIT(HeroReroll) { RefreshSkillDialog::Show(Fighter(0)->PassiveSkill.at(0).RefreshCost, {}); }
+EXHIBIT(HeroReroll) {
+  RefreshSkillDialog::Show(Fighter(0)->PassiveSkill.at(0).RefreshCost, [] {});
+}
 EXHIBIT(HeroDrawOne) { GetAdvanceHeroDialog::Show(Services::Package().AddHeroByRandom(DrawCardType::SSR)); }
 
 EXHIBIT(HeroDrawTen) {
