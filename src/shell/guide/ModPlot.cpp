@@ -21,6 +21,16 @@ namespace barricade {
 namespace {
 
 constexpr std::array StepCounts{4, 2, 4, 3, 4, 3, 2, 4, 0, 6, 4, 6};
+constexpr int StepCount(GuideType type) { return StepCounts.at(static_cast<size_t>(type)); }
+// The last named step of each guide is its last.
+static_assert(StepCount(GuideType::AllHeroFight) == AllHeroFightStep::Horde.number);
+static_assert(StepCount(GuideType::ClickSkill) == ClickSkillStep::TapAirStrike.number);
+static_assert(StepCount(GuideType::HeroInit) == HeroInitStep::FirstRecruit.number);
+static_assert(StepCount(GuideType::DrawGuide) == DrawGuideStep::CloseResearch.number);
+static_assert(StepCount(GuideType::DeployGuide) == DeployGuideStep::CloseBag.number);
+static_assert(StepCount(GuideType::UpgradeGuide) == UpgradeGuideStep::Coins.number);
+static_assert(StepCount(GuideType::ClickShoot) == ClickShootStep::Gifts.number);
+static_assert(StepCount(GuideType::UnlockBarrier) == UnlockBarrierStep::Built.number);
 // The tutorial's battle runs fast until the player first shoots.
 constexpr float TutorialSpeed = 2;
 // Real seconds that the battle runs on while a step waits for the player.
@@ -50,7 +60,7 @@ REGISTER_COMPONENT(ModPlot);
 
 void ModPlot::Describe(Type<ModPlot>& type) { type.Base<UIMod>().Field("darkHole", &ModPlot::darkHole); }
 
-int ModPlot::GuideStepCount(GuideType type) { return StepCounts.at(static_cast<size_t>(type)); }
+int ModPlot::GuideStepCount(GuideType type) { return StepCount(type); }
 
 Item ModPlot::LevelReward(GuideType type) {
   const int milestone = static_cast<int>(type) - static_cast<int>(GuideType::Complete);
