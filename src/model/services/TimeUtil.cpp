@@ -18,6 +18,11 @@ int64_t TodayStamp() {
   return now - (local.ToSeconds() - local.Midnight().ToSeconds());
 }
 
+int64_t MidnightInDays(int days) {
+  const DateTime today = WallClock::ToLocal(Timestamp()).Midnight();
+  return WallClock::FromLocal(DateTime::FromSeconds(today.ToSeconds() + days * OneDay));
+}
+
 int64_t MomentSince(int64_t saved, int64_t played) { return std::max(Timestamp(), saved + played); }
 
 int64_t CooldownEnd(int64_t savedEnd, int64_t length) { return std::min(savedEnd, Timestamp() + length); }

@@ -14,6 +14,9 @@ inline constexpr int64_t OneDay = 86400;
 int64_t Timestamp();
 // The local midnight at which today began, by the offset from UTC that holds now.
 int64_t TodayStamp();
+// The local midnight that begins the day `days` after today by the calendar, whatever changes of daylight saving lie
+// between.
+int64_t MidnightInDays(int days);
 
 // What to save in place of the moment `saved`, which was now `played` seconds of real time ago: now, or later while the
 // clock reads earlier than that. A moment in the save is never moved back to fit the clock, so a clock set back and
