@@ -22,8 +22,8 @@ int64_t MidnightInDays(int days);
 // clock reads earlier than that. A moment in the save is never moved back to fit the clock, so a clock set back and
 // put right makes no time pass that did not.
 int64_t MomentSince(int64_t saved, int64_t played);
-// When a cooldown of `length` seconds that the save has ending at `savedEnd` ends: at most its full length from now,
-// as one begun while the clock ran ahead would be longer. Only the reader's copy is cut; the save keeps `savedEnd`.
+// When a cooldown of `length` seconds, saved as ending at `savedEnd`, ends: at most its full length from now, as one
+// begun while the clock ran ahead would otherwise last until the clock got back there.
 int64_t CooldownEnd(int64_t savedEnd, int64_t length);
 
 // "0s" for nothing or less. Otherwise by a date pattern, or without one as 05s, 01:00, 01:00:00 or 25:01:01.
