@@ -76,6 +76,32 @@ TEST_F(Purchase, APaymentAcrossARestartOfTheClientIsStillGranted) {
   EXPECT_EQ(ports->savedDiamonds, 60);
 }
 
+TEST(PurchasedGoods, OneUnitOfTheProductIsTakenWhereverItLies) {
+  struct Case {
+    const char* product;
+    const char* delivered;
+    const char* bought;
+    const char* others;
+  };
+  for (const Case& test : {
+           Case{R"([{"diamond":60}])", R"([{"diamond":330},{"diamond":60}])", R"([{"diamond":60}])",
+                R"([{"diamond":330}])"},
+           Case{R"([{"diamond":60}])", R"([{"diamond":60},{"diamond":60}])", R"([{"diamond":60}])",
+                R"([{"diamond":60}])"},
+           Case{R"([{"diamond":60},{"diamond":30}])", R"([{"diamond":30},{"diamond":60},{"diamond":30}])",
+                R"([{"diamond":60},{"diamond":30}])", R"([{"diamond":30}])"},
+           Case{R"([{"diamond":60}])", R"([{"diamond":330}])", "[]", R"([{"diamond":330}])"},
+           Case{"[]", R"([{"diamond":60}])", "[]", R"([{"diamond":60}])"},
+       }) {
+    const JObject listed{{"id", 1},           {"name", "Pack"}, {"payload", JArray::OptParse(test.product)},
+                         {"info", JObject()}, {"usPrice", 1},   {"cnPrice", 6},
+                         {"order", 1}};
+    const PurchasedGoods goods = IAPProduct(ZunoGamePayOrder(listed), "").Sort(JArray::OptParse(test.delivered));
+    EXPECT_EQ(goods.bought.ToString(), test.bought) << test.product << test.delivered;
+    EXPECT_EQ(goods.others.ToString(), test.others) << test.product << test.delivered;
+  }
+}
+
 using Store = ScriptedClientTest;
 
 TEST_F(Store, OfflineProductsNeedNoPlatform) {

@@ -172,5 +172,44 @@ TEST_P(CalendarTest, TheFirstSeasonLastsFifteenDaysAndLaterOnesTen) {
   EXPECT_EQ(Services::Passport().PassportResetTime, January(53));
 }
 
+struct Seasons {
+  const char* name;
+  const char* rule;
+  int64_t firstStart;
+  int64_t firstEnd;
+  int64_t later;
+  int64_t laterEnd;
+};
+
+int64_t Utc(int year, int month, int day, int hour) { return DateTime{year, month, day, hour}.ToSeconds(); }
+
+class SeasonTest : public ModelTest, public testing::WithParamInterface<Seasons> {
+ protected:
+  void SetUp() override {
+    options.timeZone = GetParam().rule;
+    Restart();
+    engine->SkipTime(static_cast<double>(GetParam().firstStart - TimeUtil::Timestamp()));
+    StartModel();
+  }
+};
+
+// Each season ends on a local midnight that a change of daylight saving makes an hour nearer or further.
+INSTANTIATE_TEST_SUITE_P(Zones, SeasonTest,
+                         testing::Values(Seasons{"NewYorkSpring", "EST5EDT,M3.2.0,M11.1.0", Utc(2027, 3, 5, 19),
+                                                 Utc(2027, 3, 20, 4), Utc(2027, 10, 30, 18), Utc(2027, 11, 9, 5)},
+                                         Seasons{"NewYorkAutumn", "EST5EDT,M3.2.0,M11.1.0", Utc(2027, 10, 25, 18),
+                                                 Utc(2027, 11, 9, 5), Utc(2028, 3, 5, 19), Utc(2028, 3, 15, 4)},
+                                         Seasons{"London", "GMT0BST,M3.5.0/1,M10.5.0", Utc(2027, 3, 20, 12),
+                                                 Utc(2027, 4, 3, 23), Utc(2027, 10, 25, 12), Utc(2027, 11, 4, 0)},
+                                         Seasons{"Sydney", "AEST-10AEDT,M10.1.0,M4.1.0/3", Utc(2027, 3, 25, 1),
+                                                 Utc(2027, 4, 8, 14), Utc(2027, 9, 28, 2), Utc(2027, 10, 7, 13)}),
+                         [](const auto& seasons) { return std::string(seasons.param.name); });
+
+TEST_P(SeasonTest, EndsOnALocalMidnightByTheCalendar) {
+  EXPECT_EQ(Services::Passport().PassportResetTime, GetParam().firstEnd);
+  ReopenAt(GetParam().later);
+  EXPECT_EQ(Services::Passport().PassportResetTime, GetParam().laterEnd);
+}
+
 }  // namespace
 }  // namespace barricade

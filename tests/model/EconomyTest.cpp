@@ -5,8 +5,11 @@
 namespace barricade {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using TimeUtil::OneDay;
+using TimeUtil::OneH;
 
 class EconomyTest : public ModelTest {
  protected:
@@ -102,6 +105,32 @@ TEST_F(EconomyTest, TimeAwayPaysFromAMinuteOnOnceTheTutorialIsOver) {
 
   Reopen(-600);
   EXPECT_THAT(FinishLoading(), ElementsAre("StartGame 3"));
+}
+
+TEST_F(EconomyTest, AClockSetBackAndPutRightPaysOnlyTheTimeReallyAway) {
+  const auto offline = [this] {
+    std::vector<std::string> calls = FinishLoading();
+    std::erase_if(calls, [](const std::string& call) { return !call.starts_with("Offline"); });
+    return calls;
+  };
+  Services::Plot().SetGuide(GuideType::Complete);
+  for (int trip = 0; trip < 3; ++trip) {
+    Reopen(-OneDay);
+    EXPECT_THAT(offline(), IsEmpty());
+    RunFor(90);
+    Reopen(OneDay);
+    EXPECT_THAT(offline(), IsEmpty());
+  }
+  // Away while the clock was a day behind: paid, to the second, once it is right again, and once only.
+  Reopen(-OneDay + 600);
+  EXPECT_THAT(offline(), IsEmpty());
+  RunFor(90);
+  Reopen(OneDay);
+  EXPECT_THAT(offline(), ElementsAre(AnyOf("Offline 600 fight", "Offline 601 fight")));
+  Reopen(30);
+  EXPECT_THAT(offline(), IsEmpty());
+  Reopen(2 * OneH);
+  EXPECT_THAT(offline(), ElementsAre("Offline 7200 fight"));
 }
 
 TEST_F(EconomyTest, TheDoubleAttackIsExtendedWhileItRunsAndCountsRealSeconds) {

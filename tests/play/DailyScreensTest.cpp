@@ -1,3 +1,5 @@
+#include "client/host/Client.h"
+#include "client/purchase/IAPModule.h"
 #include "core/localization/Localization.h"
 #include "core/security/PlayerPrefsAES.h"
 #include "engine/assets/Resources.h"
@@ -21,6 +23,8 @@
 #include "screens/spin/SpinDialog.h"
 #include "screens/tasks/TaskDialog.h"
 #include "shell/mainboard/MainBoard.h"
+#include "shell/rewards/GetItemDialog.h"
+#include "shell/widgets/ItemIcon.h"
 
 namespace barricade {
 namespace {
@@ -264,6 +268,39 @@ TEST_F(DailyScreensTest, APurchaseIsGrantedAndSavedEvenIfTheShopHasClosed) {
   EXPECT_EQ(Diamonds(), before + 60);
 }
 
+TEST_F(DailyScreensTest, APurchaseGrantsTheOrdersThatWaitedUndeliveredWithItEachOnce) {
+  const auto rewards = [] {
+    std::vector<std::string> amounts;
+    for (const engine::Ref<GetItemDialog>& dialog : World::Current().FindAll<GetItemDialog>()) {
+      for (const engine::Ref<ItemIcon>& icon : dialog->Object().GetAllInChildren<ItemIcon>()) {
+        amounts.push_back(icon->amountText->GetText());
+      }
+    }
+    return amounts;
+  };
+  Do("wait 0.5");
+  // Paid, but its result never came: as when the answer was lost on the way.
+  Client::Ins()->IAP->GetProductList().at(1)->Consumable([](const auto&) {}, true);
+  TapWhenReady("PurchaseSheet.Pay");
+  Do("wait 0.5");
+  SetHeld(ItemType::Diamond, 2500);
+
+  ShopDialog::Show(ShopDialog::DiamondTab);
+  TapWhenReady("ShopDiamondItem.OnBuyClick");
+  TapWhenReady("PurchaseSheet.Pay");
+  ASSERT_TRUE(WaitUntil([this] { return TopView() == "UI/GetItemDialog"; }, 5));
+  Do("wait 0.5");
+  EXPECT_EQ(Diamonds(), 2890);
+  EXPECT_THAT(rewards(), ElementsAre("x60"));
+  EXPECT_THAT(Texts(), Contains(HasSubstr("+330")));
+
+  Client::Ins()->IAP->Ready();
+  Do("wait 1");
+  GetDriver().Restart(Driver::Ending::Kill);
+  WaitForBoard();
+  EXPECT_EQ(Diamonds(), 2890);
+}
+
 // A product whose goods are two lots of diamonds.
 class TwoLotShopTest : public DailyScreensTest {
  protected:
@@ -274,15 +311,15 @@ class TwoLotShopTest : public DailyScreensTest {
   }
 };
 
-TEST_F(TwoLotShopTest, APurchaseGrantsTheDiamondsOfItsFirstLotAlone) {
+TEST_F(TwoLotShopTest, APurchaseGrantsAndShowsEveryLotOfItsGoods) {
   const int before = Diamonds();
   ShopDialog::Show(ShopDialog::DiamondTab);
   Do("wait 0.5");
-  EXPECT_THAT(Texts(), AllOf(Contains("x60"), Not(Contains("x90"))));
+  EXPECT_THAT(Texts(), Contains("x90"));
   TapWhenReady("ShopDiamondItem.OnBuyClick");
   TapWhenReady("PurchaseSheet.Pay");
   ASSERT_TRUE(WaitUntil([this] { return TopView() == "UI/GetItemDialog"; }, 5));
-  EXPECT_EQ(Diamonds(), before + 60);
+  EXPECT_EQ(Diamonds(), before + 90);
 }
 
 TEST_F(DailyScreensTest, ACodePaysOnceEvenIfTheSettingsCloseBeforeTheReply) {

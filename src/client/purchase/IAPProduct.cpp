@@ -1,5 +1,7 @@
 #include "client/purchase/IAPProduct.h"
 
+#include <algorithm>
+
 #include "client/Ports.h"
 #include "client/host/Client.h"
 #include "client/native/NativeModule.h"
@@ -75,6 +77,21 @@ void IAPProduct::CheckSubscription(std::function<void(bool)> callback) {
     callback(answer.has_value());
   };
   Client::Ins()->Native->CheckSubscription(PayOrder.ToJson(), onAnswer);
+}
+
+PurchasedGoods IAPProduct::Sort(const JArray& delivered) const {
+  // By their text, as tokens of a collection compare by identity.
+  const auto text = [](const JToken& lot) { return lot.ToString(); };
+  const std::vector<std::string> lots = delivered.ToList(text);
+  const std::vector<std::string> unit = Goods.ToList(text);
+  const auto match = std::ranges::search(lots, unit);
+  const size_t first = unit.empty() || match.empty() ? lots.size() : match.begin() - lots.begin();
+  PurchasedGoods goods;
+  for (size_t lot = 0; lot < lots.size(); ++lot) {
+    const bool ofUnit = lot >= first && lot < first + unit.size();
+    (ofUnit ? goods.bought : goods.others).Add(delivered[static_cast<int>(lot)]);
+  }
+  return goods;
 }
 
 std::string IAPProduct::LocalPrice() const {

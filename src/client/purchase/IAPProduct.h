@@ -10,6 +10,13 @@ namespace barricade {
 
 enum class IAPProductType { Consumable = 0, NonConsumable = 1, Subscription = 2 };
 
+// The goods that one purchase delivers: those of the unit bought, and those of every other paid order that came with
+// them, as one whose result was lost.
+struct PurchasedGoods {
+  JArray bought;
+  JArray others;
+};
+
 class IAPProduct : public std::enable_shared_from_this<IAPProduct> {
  public:
   IAPProduct(const ZunoGamePayOrder& order, const std::string& payType);
@@ -19,6 +26,9 @@ class IAPProduct : public std::enable_shared_from_this<IAPProduct> {
   // platform product is left for a server to deliver, and the goods are empty.
   void Consumable(GoodsCallback callback, bool isOnline = false) const;
   void Restore(GoodsCallback callback) const;
+  // Sorts what `Consumable` delivered. `bought` is one unit of `Goods`, lot for lot, and stays empty when the goods
+  // hold none.
+  PurchasedGoods Sort(const JArray& delivered) const;
   // The callback hears whether the store answered; what it said is in `IsAvailable`.
   void CheckSubscription(std::function<void(bool)> callback);
 

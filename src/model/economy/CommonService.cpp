@@ -64,6 +64,7 @@ void CommonService::LoadProgress(const JToken& saved) {
   _onlineBuffIndex = saved[Defines::OnlineBuffIndex].OptInt();
   _offlineBuffIndex = saved[Defines::OfflineBuffIndex].OptInt();
   _quitTime = saved[Defines::QuitTime].OptLong();
+  quitTimeSeen_ = Time::RealNow();
   for (const ItemType type : EnumValues<ItemType>()) {
     if (type == ItemType::Coin) continue;
     _itemAmount[type] = saved[EnumName(type)].OptInt();
@@ -77,7 +78,10 @@ void CommonService::Start() {
 }
 
 void CommonService::Save() {
-  _quitTime = TimeUtil::Timestamp();
+  // Carried on by the time played since, as the clock may have been set back: putting it right then pays for no time
+  // away but the real one.
+  _quitTime = TimeUtil::MomentSince(_quitTime, static_cast<int64_t>(Time::RealNow() - quitTimeSeen_));
+  quitTimeSeen_ = Time::RealNow();
   const JObject saved{{Defines::Coin, ToString(Coin)},
                       {Defines::MaxLevel, _maxLevel},
                       {Defines::ChallengeLevel, _challengeLevel},

@@ -103,6 +103,8 @@ class CommonService : public IService {
   int _onlineBuffIndex = 0;
   int _offlineBuffIndex = 0;
   int64_t _quitTime = 0;
+  // The real time of the run at which `_quitTime` was read or saved.
+  double quitTimeSeen_ = 0;
 };
 
 }  // namespace barricade

@@ -99,7 +99,7 @@ void PassportService::InitPassPortState() {
 
 void PassportService::BeginSeason(int days) {
   KeysCount = 0;
-  PassportResetTime = TimeUtil::TodayStamp() + days * TimeUtil::OneDay;
+  PassportResetTime = TimeUtil::MidnightInDays(days);
   InitPassPortState();
   Save();
 }

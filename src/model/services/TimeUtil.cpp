@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/Prelude.h"
 #include "engine/base/Time.h"
 #include "engine/text/Format.h"
@@ -15,6 +17,15 @@ int64_t TodayStamp() {
   const DateTime local = WallClock::ToLocal(now);
   return now - (local.ToSeconds() - local.Midnight().ToSeconds());
 }
+
+int64_t MidnightInDays(int days) {
+  const DateTime today = WallClock::ToLocal(Timestamp()).Midnight();
+  return WallClock::FromLocal(DateTime::FromSeconds(today.ToSeconds() + days * OneDay));
+}
+
+int64_t MomentSince(int64_t saved, int64_t played) { return std::max(Timestamp(), saved + played); }
+
+int64_t CooldownEnd(int64_t savedEnd, int64_t length) { return std::min(savedEnd, Timestamp() + length); }
 
 std::string FormatTime(int64_t timestamp, std::string_view format) {
   if (timestamp <= 0) return "0s";

@@ -35,8 +35,7 @@ SkillState SkillInfo::OpenSkill() {
 
 void SkillInfo::ScheduleCooldownEnd() {
   cooldownEnd_.Stop();
-  // The clock may have been set back, by now or by the end.
-  CdStamp = std::min(CdStamp, TimeUtil::Timestamp() + Data.Cd());
+  CdStamp = TimeUtil::CooldownEnd(CdStamp, Data.Cd());
   const auto end = [this] {
     CdStamp = std::min(CdStamp, TimeUtil::Timestamp());
     OnSkillChange.Raise(false);

@@ -21,9 +21,8 @@ void AddChallengeTimesButton::Describe(Type<AddChallengeTimesButton>& type) {
 }
 
 void AddChallengeTimesButton::OnStart() {
-  // A video watched while the clock ran ahead cools the button for its three minutes, not until the clock gets there.
   // The save keeps the moment as it was, so a clock set back and put right changes nothing.
-  _watchTime = std::min(PlayerPrefsAES::GetLong(WatchAdTime), TimeUtil::Timestamp());
+  _watchTime = TimeUtil::CooldownEnd(PlayerPrefsAES::GetLong(WatchAdTime) + M3, M3) - M3;
   if (IsCoolingDown()) ShowCooldown();
 }
 

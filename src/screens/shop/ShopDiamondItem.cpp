@@ -1,6 +1,7 @@
 #include "screens/shop/ShopDiamondItem.h"
 
 #include "client/platform/StatEvent.h"
+#include "client/purchase/IAPModule.h"
 #include "client/purchase/IAPProduct.h"
 #include "engine/reflect/Type.h"
 #include "engine/toolkit/Image.h"
@@ -17,16 +18,6 @@
 #include "shell/rewards/GetItemDialog.h"
 
 namespace barricade {
-
-namespace {
-
-// What a product or a purchase result gives: the diamonds of its first lot, whatever follows.
-int FirstLotDiamonds(const JArray& goods) {
-  const std::optional<JToken> first = goods.First();
-  return first ? std::max(first->OptObject()["diamond"].OptInt(), 0) : 0;
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(ShopDiamondItem);
 
@@ -47,7 +38,7 @@ void ShopDiamondItem::UpdateCell(SimpleViewHolder& /*holder*/, const std::any& d
   buyBtn->SetActive(_iap != nullptr);
   adBtn->SetActive(_iap == nullptr);
   if (_iap) {
-    ShowOffer(_iap->ImgName, FirstLotDiamonds(_iap->Goods));
+    ShowOffer(_iap->ImgName, IAPModule::CountDiamonds(_iap->Goods));
     costText->SetText(_iap->LocalPrice());
   } else {
     ShowOffer("i_money_ 1", AdToDiamond);
@@ -57,11 +48,17 @@ void ShopDiamondItem::UpdateCell(SimpleViewHolder& /*holder*/, const std::any& d
 
 void ShopDiamondItem::OnBuyClick() {
   // The goods are paid for whether or not the shop is still open, so the callback needs nothing of it.
-  _iap->Consumable([offer = amountText->GetText()](const std::optional<JArray>& goods) {
-    const int diamonds = goods ? FirstLotDiamonds(*goods) : 0;
-    if (diamonds <= 0) return Toast(LString::UI_SHOPDIAMONDITEM_ONBUYCLICK);
-    GetItemDialog::Show({Item(ItemType::Diamond, diamonds)});
-    StatEvent::Shop.Trigger({{"Buy_Diamond", offer}});
+  _iap->Consumable([offer = amountText->GetText(), product = _iap](const std::optional<JArray>& delivered) {
+    const PurchasedGoods goods = delivered ? product->Sort(*delivered) : PurchasedGoods();
+    const int diamonds = IAPModule::CountDiamonds(goods.bought);
+    if (diamonds > 0) {
+      GetItemDialog::Show({Item(ItemType::Diamond, diamonds)});
+      StatEvent::Shop.Trigger({{"Buy_Diamond", offer}});
+    } else if (IAPModule::CountDiamonds(goods.others) == 0) {
+      Toast(LString::UI_SHOPDIAMONDITEM_ONBUYCLICK);
+    }
+    // The platform hands out each paid order once, so those that came with this one are granted now, as at a start.
+    IAPModule::UpdateResults(goods.others);
   });
 }
 
