@@ -1,6 +1,7 @@
-// The steps of the tutorial's guides, by name. A step's number is that of its view "Plot/<type><number>" and of its
-// words "Guide_<type><number>", so none may change. A step that only talks is named for what it tells; the others for
-// what the player is asked to press. The level rewards' steps are all talk, and no code asks for one.
+// The steps of the guides, by name, and so how many each guide has: its last named step is its last. A step's number
+// is that of its view "Plot/<type><number>" and of its words "Guide_<type><number>", so none may change. A step that
+// only talks is named for what it tells; the others for what the player is asked to press. The level rewards' steps
+// are all talk, and no code asks for one: only their last, which hands the diamonds over, is named.
 #pragma once
 
 #include "model/Types.h"
@@ -71,5 +72,47 @@ inline constexpr GuideStep TapStudyTab{GuideType::UnlockBarrier, 2};
 inline constexpr GuideStep TapUnlock{GuideType::UnlockBarrier, 3};
 inline constexpr GuideStep Built{GuideType::UnlockBarrier, 4};
 }  // namespace UnlockBarrierStep
+
+namespace Level1000RewardStep {
+inline constexpr GuideStep Diamonds{GuideType::Level1000Reward, 6};
+}  // namespace Level1000RewardStep
+
+namespace Level2000RewardStep {
+inline constexpr GuideStep Diamonds{GuideType::Level2000Reward, 4};
+}  // namespace Level2000RewardStep
+
+namespace Level3000RewardStep {
+inline constexpr GuideStep Diamonds{GuideType::Level3000Reward, 6};
+}  // namespace Level3000RewardStep
+
+// 0 for `None` and `Complete`, which have none.
+constexpr int StepCount(GuideType type) {
+  switch (type) {
+    case GuideType::AllHeroFight:
+      return AllHeroFightStep::Horde.number;
+    case GuideType::ClickSkill:
+      return ClickSkillStep::TapAirStrike.number;
+    case GuideType::HeroInit:
+      return HeroInitStep::FirstRecruit.number;
+    case GuideType::DrawGuide:
+      return DrawGuideStep::CloseResearch.number;
+    case GuideType::DeployGuide:
+      return DeployGuideStep::CloseBag.number;
+    case GuideType::UpgradeGuide:
+      return UpgradeGuideStep::Coins.number;
+    case GuideType::ClickShoot:
+      return ClickShootStep::Gifts.number;
+    case GuideType::UnlockBarrier:
+      return UnlockBarrierStep::Built.number;
+    case GuideType::Level1000Reward:
+      return Level1000RewardStep::Diamonds.number;
+    case GuideType::Level2000Reward:
+      return Level2000RewardStep::Diamonds.number;
+    case GuideType::Level3000Reward:
+      return Level3000RewardStep::Diamonds.number;
+    default:
+      return 0;
+  }
+}
 
 }  // namespace barricade

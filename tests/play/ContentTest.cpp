@@ -13,6 +13,7 @@
 #include "engine/toolkit/Layout.h"
 #include "engine/toolkit/Text.h"
 #include "engine/toolkit/text/Font.h"
+#include "model/GuideSteps.h"
 #include "model/economy/Item.h"
 #include "model/progress/DungeonsService.h"
 #include "model/progress/PlotService.h"
@@ -236,6 +237,32 @@ TEST_F(ContentTest, EverySpeechOfTheGuidesFitsItsBubble) {
       speech->Destroy();
     }
   }
+}
+
+// A guide ends at its last named step: each step before has its view, and a view after it would never be shown.
+TEST_F(ContentTest, EveryCountedGuideStepHasAViewAndNoOtherHasOne) {
+  for (const auto& [name, value] : EnumTable::Of<GuideType>().Entries()) {
+    const int steps = StepCount(static_cast<GuideType>(value));
+    for (int step = 1; step <= steps + 1; ++step) {
+      const std::string view = fmt::format("Plot/{}{}", name, step);
+      EXPECT_EQ(Resources::Read(view, ".xml").has_value(), step <= steps) << view;
+    }
+  }
+}
+
+// The content guide quotes what loading reports of a misspelt handler in one of the views, line numbers and all.
+TEST_F(ContentTest, TheMistakeThatTheContentGuideQuotesIsReportedAsQuoted) {
+  const std::string guide = ReadFile(fs::path(SOURCE_DIR) / "docs/CONTENT.md");
+  std::smatch quote;
+  // The view, and the lines indented as code that follow.
+  ASSERT_TRUE(std::regex_search(guide, quote, std::regex(R"(`views/(\S+)\.xml` reads:\n\n((    .+\n)+))")));
+  std::string message;
+  std::istringstream lines(quote[2].str());
+  for (std::string line; std::getline(lines, line);) message += (message.empty() ? "" : " ") + line.substr(4);
+  const std::string view = quote[1].str();
+  const std::string xml = ReadFile(fs::path(SOURCE_DIR) / "content/views" / (view + ".xml"));
+  Resources::Provide(view + ".xml", std::regex_replace(xml, std::regex(R"(\.DiamondClick")"), ".DiamondClik\""));
+  EXPECT_THAT([&] { RequireTemplate(view); }, ThrowsMessage<ContentError>(StartsWith(message)));
 }
 
 TEST_F(ContentTest, TheFontHasEveryCharacter) {

@@ -23,6 +23,30 @@ class GuideTest : public BoardTest {
     while (presses < 20 && AwaitGuide(1) && FollowGuide()) ++presses;
     return presses;
   }
+
+  // The tip of the first rebirth comes over the pointer of a new function, which comes back from under a dialog that
+  // the tip closes, and the tip's own pointer takes that one's place. The player gets through by either hand: the tip
+  // takes every press and the back key, the pointer its button.
+  void ExpectOnePointerAfterTheTip(bool byKeys) {
+    Services::Common().SetMaxLevel(MiscConfig::Get().DoubleAttackUnlock);
+    while (TopView() != "UI/ClickByUnlock") {
+      FollowGuide();
+      ASSERT_TRUE(AwaitGuide(2));
+    }
+    CommonDialog::Alert("Unforeseen");
+    Do("wait 0.5");
+    EventManage::RebirthDone().Trigger();
+    ASSERT_TRUE(AwaitGuide(2));
+    EXPECT_EQ(TopView(), "Plot/CrossPlot");
+    EXPECT_EQ(Buttons(), Names{"CrossPlot.OnBackClick"});
+    Do(byKeys ? "key Escape" : "tap CrossPlot.OnBackClick");
+    ASSERT_TRUE(AwaitGuide(2));
+    EXPECT_EQ(std::ranges::count(Views(), "UI/ClickByUnlock"), 1) << PrintToString(Views());
+    EXPECT_EQ(Buttons(), Names{"MainBoard.OnBreakThroughClick"});
+    FollowGuide();
+    ASSERT_TRUE(AwaitGuide(2));
+    EXPECT_EQ(TopView(), "Plot/CrossClickGuide");
+  }
 };
 
 TEST_F(GuideTest, EachLevelRewardTellsItsStoryAndPays) {
@@ -68,6 +92,8 @@ TEST_F(GuideTest, AnUnlockPointsAtItsButtonAndStepsAsideForADialog) {
   EXPECT_EQ(TopView(), "UI/DoubleAttackDialog");
 }
 
+TEST_F(GuideTest, APointerTakesThePlaceOfTheOneBefore) { ExpectOnePointerAfterTheTip(false); }
+
 TEST_F(GuideTest, EveryTenthRebirthHasATipAndTheFirstLeadsToABreakthrough) {
   Services::Common().SetMaxLevel(7);
   EventManage::RebirthDone().Trigger();
@@ -79,6 +105,15 @@ TEST_F(GuideTest, EveryTenthRebirthHasATipAndTheFirstLeadsToABreakthrough) {
   }
   EXPECT_EQ(FollowAll(), 1);
 }
+
+class TvGuideTest : public GuideTest {
+  void SetUp() override {
+    options.tv = true;
+    OpenBoard();
+  }
+};
+
+TEST_F(TvGuideTest, APointerTakesThePlaceOfTheOneBeforeAndTheRemoteReachesBoth) { ExpectOnePointerAfterTheTip(true); }
 
 }  // namespace
 }  // namespace barricade

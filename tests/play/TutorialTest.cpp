@@ -109,6 +109,19 @@ TEST_F(TutorialTest, TheBarrierGuideFollowsWhenItsLevelCameEarly) {
   EXPECT_THAT(Views(), Contains("Plot/UnlockBarrier1"));
 }
 
+// A new player who does as told and plays on meets the pointer of a new skill and, after a rebirth, that of the
+// breakthrough. Whatever came due, one pointer at most is open, something can be pressed, and the board can be reached.
+TEST_F(TutorialTest, APlayerWhoPlaysOnIsNeverLockedOutByPointers) {
+  // The last few find the guide over, and wait for it in vain.
+  for (int step = 0; step < 40; ++step) GetDriver().Run("guide");
+  Do("play 600");
+  GetDriver().Run("tap RebirthDialog.OnCloseBtnClick");
+  Do("wait 1");
+  EXPECT_LE(std::ranges::count(Views(), "UI/ClickByUnlock"), 1) << PrintToString(Views());
+  EXPECT_THAT(Buttons(), Not(IsEmpty()));
+  Do("board");
+}
+
 class TvTutorialTest : public TutorialTest {
   void SetUp() override {
     options.tv = true;

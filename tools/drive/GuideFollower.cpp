@@ -33,10 +33,12 @@ struct Request {
 };
 
 std::optional<Request> PointedButton() {
-  const Ref<FollowButton> pointer = ModPlot::Ins()->Object().GetInChildren<FollowButton>();
-  if (!pointer || !pointer->Followed()) return std::nullopt;
-  const Ref<SceneObject> target = pointer->Object().FindDescendant("Target");
-  return Request{pointer->Followed(), target->Get<AnchoredRect>()->ScreenRect().Center(), target};
+  for (const Ref<FollowButton>& pointer : ModPlot::Ins()->Object().GetAllInChildren<FollowButton>()) {
+    if (!pointer->Shown()) continue;
+    const Ref<SceneObject> target = pointer->Object().FindDescendant("Target");
+    return Request{pointer->Shown(), target->Get<AnchoredRect>()->ScreenRect().Center(), target};
+  }
+  return std::nullopt;
 }
 
 // The new hero's card lies between two steps of the draw guide.

@@ -1,5 +1,7 @@
 #include "shell/guide/BlockClick.h"
 
+#include <algorithm>
+
 #include "engine/reflect/Type.h"
 #include "engine/toolkit/AnchoredRect.h"
 #include "engine/tween/Tween.h"
@@ -44,7 +46,13 @@ void BlockClick::OnLateUpdate() {
 
 void BlockClick::OnDisable() {
   const Ref<ModPlot> layer = ModPlot::Ins();
-  if (darkMask && layer && layer->darkHole) layer->darkHole->Object().SetActive(false);
+  if (!darkMask || !layer || !layer->darkHole) return;
+  // The hole is the scene's one: a guide view that takes over from this one in the same frame may have placed it.
+  const auto othersHold = [this](const Ref<BlockClick>& other) {
+    return other.Get() != this && other->darkMask && other->IsActiveAndEnabled();
+  };
+  if (std::ranges::none_of(layer->Object().GetAllInChildren<BlockClick>(), othersHold))
+    layer->darkHole->Object().SetActive(false);
 }
 
 void BlockClick::PlaceBlockers() {

@@ -17,6 +17,8 @@ void ClickByUnlock::Describe(Type<ClickByUnlock>& type) {
 }
 
 void ClickByUnlock::Show(const std::string& desc, Vec3 pos) {
+  // One at a time, or each would block the other's button. The newer answers what the player has just done.
+  Dismiss();
   ModPlot::Ins()->Overlay({"UI/ClickByUnlock"}, ShowArgs(&ClickByUnlock::OnUIShowArgs, desc, pos));
 }
 

@@ -1,4 +1,5 @@
-// The pointer at the button of a function that has just been unlocked. Pressing that button closes it.
+// The pointer at the button of a function that has just been unlocked. Pressing that button closes it. There is one
+// at most: a new one takes the place of the one that is open.
 #pragma once
 
 #include <string>

@@ -46,6 +46,11 @@ Ref<Control> FollowButton::Followed() const {
   return button_ && button_->Object().IsActive() && top && top->Holds(button_->Object()) ? button_ : nullptr;
 }
 
+Ref<Control> FollowButton::Shown() const {
+  const std::shared_ptr<UIGroup> own = UIStack::GroupOf(Object());
+  return !own || own == own->Stack->TopGroup() ? Followed() : nullptr;
+}
+
 void FollowButton::Press() const {
   if (const Ref<Control> button = Followed()) Pointer::SendClick(button->Object());
 }
@@ -55,9 +60,8 @@ void FollowButton::OnLateUpdate() {
   if (!Followed() && (!button_ || !handler.empty())) {
     if (const Ref<Control> found = Find()) Adopt(*found);
   }
-  const Ref<Control> button = Followed();
-  if (button) Cover(button->Frame());
-  content->SetActive(static_cast<bool>(button));
+  if (const Ref<Control> button = Followed()) Cover(button->Frame());
+  content->SetActive(static_cast<bool>(Shown()));
 }
 
 bool FollowButton::Matches(const Control& button) const {

@@ -1,5 +1,6 @@
 // Lays a guide's target over a real button of the topmost menu view, wherever that is and however it moves. The
-// pointer reaches the button itself; a remote's click on the target is passed on to it.
+// pointer reaches the button itself; a remote's click on the target is passed on to it. While another guide view lies
+// over its own, it steps aside: it neither blocks, dims nor holds the remote's keys.
 #pragma once
 
 #include <string>
@@ -25,6 +26,8 @@ class FollowButton : public Component {
 
   // Empty while there is none, as when an unforeseen dialog lies over it.
   Ref<Control> Followed() const;
+  // The same, but empty also while its guide view is not the top one: the button that it shows the player.
+  Ref<Control> Shown() const;
   void Press() const;
 
  private:
@@ -43,7 +46,7 @@ class FollowButton : public Component {
   // If set, only buttons on or below an object of this name count.
   std::string within;
   Ref<AnchoredRect> target;
-  // Shown only while the button is, so that the guide never blocks a screen it does not point into.
+  // Active only while the button is shown, so that the guide never blocks a screen it does not point into.
   Ref<SceneObject> content;
   // After the button's own handlers.
   BoundEvent<> onPressed;

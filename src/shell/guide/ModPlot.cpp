@@ -2,7 +2,6 @@
 #include "shell/guide/ModPlot.h"
 
 #include <algorithm>
-#include <array>
 
 #include "battle/flow/ZombieSpawnManager.h"
 #include "core/util/Timer.h"
@@ -20,17 +19,6 @@
 namespace barricade {
 namespace {
 
-constexpr std::array StepCounts{4, 2, 4, 3, 4, 3, 2, 4, 0, 6, 4, 6};
-constexpr int StepCount(GuideType type) { return StepCounts.at(static_cast<size_t>(type)); }
-// The last named step of each guide is its last.
-static_assert(StepCount(GuideType::AllHeroFight) == AllHeroFightStep::Horde.number);
-static_assert(StepCount(GuideType::ClickSkill) == ClickSkillStep::TapAirStrike.number);
-static_assert(StepCount(GuideType::HeroInit) == HeroInitStep::FirstRecruit.number);
-static_assert(StepCount(GuideType::DrawGuide) == DrawGuideStep::CloseResearch.number);
-static_assert(StepCount(GuideType::DeployGuide) == DeployGuideStep::CloseBag.number);
-static_assert(StepCount(GuideType::UpgradeGuide) == UpgradeGuideStep::Coins.number);
-static_assert(StepCount(GuideType::ClickShoot) == ClickShootStep::Gifts.number);
-static_assert(StepCount(GuideType::UnlockBarrier) == UnlockBarrierStep::Built.number);
 // The tutorial's battle runs fast until the player first shoots.
 constexpr float TutorialSpeed = 2;
 // Real seconds that the battle runs on while a step waits for the player.
