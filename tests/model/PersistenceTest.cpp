@@ -4,6 +4,7 @@
 #include "engine/storage/Preferences.h"
 #include "model/AllServices.h"
 #include "model/ModelTest.h"
+#include "model/progress/TimeBreak.h"
 
 namespace barricade {
 namespace {
@@ -185,6 +186,32 @@ TEST_F(PersistenceTest, APauseSavesBeforeItIsAnnouncedAndAKillSavesNothing) {
 
   KillAndReopen();
   EXPECT_EQ(Services::Common().Coin, 501);
+}
+
+TEST_F(PersistenceTest, WhatIsStoredAtOnceTakesAllProgressWithItIntoTheFile) {
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    std::function<bool()> kept;
+  } changes[] = {
+      {"research", [] { Services::Research().GetInfo(ResearchType::Obstacle).Unlock(); },
+       [] { return Services::Research().GetInfo(ResearchType::Obstacle).IsUnlock; }},
+      {"passport keys", [] { Services::Passport().AddKeysCount(30); },
+       [] { return Services::Passport().KeysCount == 30; }},
+      {"sign-in", [] { Services::Sign().SignIn(); }, [] { return Services::Sign().SignedCount == 1; }},
+      {"breakthrough", [] { TimeBreak::SetBreakThroughTime(); }, [] { return TimeBreak::GetBreakThoughTime() > 0; }},
+  };
+  for (const auto& [change, make, kept] : changes) {
+    SCOPED_TRACE(change);
+    Services::Common().ChangeCoin(1);
+    Services::Plot().CurrentGuide = GuideType::UnlockBarrier;
+    const BigInt coins = Services::Common().Coin;
+    make();
+    KillAndReopen();
+    EXPECT_TRUE(kept());
+    EXPECT_EQ(Services::Common().Coin, coins);
+    EXPECT_EQ(Services::Plot().CurrentGuide, GuideType::UnlockBarrier);
+  }
 }
 
 TEST_F(PersistenceTest, ABadTableFailsTheLoadByNameAndStoresNothing) {

@@ -17,7 +17,10 @@ struct CountdownListeners {
 
 REGISTER_COMPONENT(TimeBreak);
 
-void TimeBreak::SetBreakThroughTime() { PlayerPrefsAES::SetLong(Break_Through_Time, TimeUtil::Timestamp()); }
+void TimeBreak::SetBreakThroughTime() {
+  PlayerPrefsAES::SetLong(Break_Through_Time, TimeUtil::Timestamp());
+  Services::SaveWithFrame();
+}
 
 int64_t TimeBreak::GetBreakThoughTime() { return ReadSavedLong(Break_Through_Time, 0); }
 
