@@ -4,7 +4,6 @@
 #include "engine/storage/Preferences.h"
 #include "model/AllServices.h"
 #include "model/ModelTest.h"
-#include "model/progress/TimeBreak.h"
 
 namespace barricade {
 namespace {
@@ -199,7 +198,6 @@ TEST_F(PersistenceTest, WhatIsStoredAtOnceTakesAllProgressWithItIntoTheFile) {
       {"passport keys", [] { Services::Passport().AddKeysCount(30); },
        [] { return Services::Passport().KeysCount == 30; }},
       {"sign-in", [] { Services::Sign().SignIn(); }, [] { return Services::Sign().SignedCount == 1; }},
-      {"breakthrough", [] { TimeBreak::SetBreakThroughTime(); }, [] { return TimeBreak::GetBreakThoughTime() > 0; }},
   };
   for (const auto& [change, make, kept] : changes) {
     SCOPED_TRACE(change);
