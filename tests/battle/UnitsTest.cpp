@@ -218,6 +218,19 @@ TEST_F(UnitsTest, EachHeroSkillTakesEffectAndReturnsToThePool) {
   }
 }
 
+// The pool destroys the parked copies that it no longer needs, a fallen zombie among them.
+TEST_F(UnitsTest, AShotWhoseZombieIsDestroyedWhileItIsAimedIsNotFired) {
+  FaceToughWave();
+  Solider& soldier = *Soldiers().at(0);
+  soldier.Fire(true);
+  ASSERT_TRUE(soldier.FocusZombie) << "aims at once";
+  Spawner().ForceClearZombies();
+  PoolManager::Ins()->Clean(true);
+  RunFor(1);
+  EXPECT_FALSE(soldier.FocusZombie);
+  EXPECT_THAT(World::Current().FindAll<Bullet>(), testing::IsEmpty());
+}
+
 TEST_F(UnitsTest, ASkillEndsWithItsOwnSoldierOnly) {
   const std::vector<HeroPtr> heroes = FaceToughWave();
   Spawner().ForceClearZombies();

@@ -187,6 +187,31 @@ TEST_F(PersistenceTest, APauseSavesBeforeItIsAnnouncedAndAKillSavesNothing) {
   EXPECT_EQ(Services::Common().Coin, 501);
 }
 
+TEST_F(PersistenceTest, WhatIsStoredAtOnceTakesAllProgressWithItIntoTheFile) {
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    std::function<bool()> kept;
+  } changes[] = {
+      {"research", [] { Services::Research().GetInfo(ResearchType::Obstacle).Unlock(); },
+       [] { return Services::Research().GetInfo(ResearchType::Obstacle).IsUnlock; }},
+      {"passport keys", [] { Services::Passport().AddKeysCount(30); },
+       [] { return Services::Passport().KeysCount == 30; }},
+      {"sign-in", [] { Services::Sign().SignIn(); }, [] { return Services::Sign().SignedCount == 1; }},
+  };
+  for (const auto& [change, make, kept] : changes) {
+    SCOPED_TRACE(change);
+    Services::Common().ChangeCoin(1);
+    Services::Plot().CurrentGuide = GuideType::UnlockBarrier;
+    const BigInt coins = Services::Common().Coin;
+    make();
+    KillAndReopen();
+    EXPECT_TRUE(kept());
+    EXPECT_EQ(Services::Common().Coin, coins);
+    EXPECT_EQ(Services::Plot().CurrentGuide, GuideType::UnlockBarrier);
+  }
+}
+
 TEST_F(PersistenceTest, ABadTableFailsTheLoadByNameAndStoresNothing) {
   const std::pair<const char*, const char*> cases[] = {
       {"NewbieGiftData.json", ""},

@@ -122,6 +122,30 @@ TEST_F(TutorialTest, APlayerWhoPlaysOnIsNeverLockedOutByPointers) {
   Do("board");
 }
 
+TEST_F(TutorialTest, AKillAfterTheBarrierIsBuiltKeepsAllThatCameBefore) {
+  ASSERT_NO_FATAL_FAILURE(FollowUntil(UnlockBarrierStep::Built));
+  const int level = Services::Common().MaxLevel();
+  GetDriver().Restart(Driver::Ending::Kill);
+  ASSERT_TRUE(WaitUntil([] { return MainBoard::Ins() != nullptr; }));
+  Do("board");
+  EXPECT_EQ(Services::Plot().CurrentGuide, GuideType::Complete);
+  EXPECT_EQ(Services::Common().MaxLevel(), level);
+  EXPECT_THAT(Services::Team().CurPlaceHero(), SizeIs(2));
+}
+
+// However the barrier came to stand, no step waits for the button that would have built it.
+TEST_F(TutorialTest, ABarrierThatStandsAlreadyLeavesItsGuideNothingToWaitFor) {
+  int game = 0;
+  for (const GuideStep builtIn : {ClickShootStep::Gifts, UnlockBarrierStep::TapStudyTab}) {
+    SCOPED_TRACE(builtIn.number);
+    GetDriver().RestartIn(folder.Path() / std::to_string(++game), StartTime);
+    ASSERT_NO_FATAL_FAILURE(FollowUntil(builtIn));
+    Services::Research().GetInfo(ResearchType::Obstacle).Unlock();
+    ASSERT_NO_FATAL_FAILURE(ExpectToFinish());
+    Do("board");
+  }
+}
+
 class TvTutorialTest : public TutorialTest {
   void SetUp() override {
     options.tv = true;

@@ -9,6 +9,7 @@
 #include "model/heroes/ShopService.h"
 #include "model/heroes/TeamService.h"
 #include "model/progress/DungeonsService.h"
+#include "model/progress/TimeBreak.h"
 #include "model/services/MiscConfig.h"
 #include "model/services/Services.h"
 #include "model/upgrades/EquipService.h"
@@ -320,6 +321,27 @@ TEST_F(UpgradeScreensTest, AQuitInMidAnimationKeepsWhatWasPaidFor) {
   AwaitClearBoard();
   EXPECT_EQ(Services::Common().ChallengeLevel(), HighestLevel);
   EXPECT_GT(Services::Common().Coin, coins);
+}
+
+TEST_F(UpgradeScreensTest, AJumpIsSavedWhenItLandsAndAKillBeforeKeepsNeitherItsPriceNorItsWait) {
+  const int price = HighestLevel - FoughtLevel;
+  Hold(ItemType::Diamond, price);
+  Services::SaveServices();
+  Press("MainBoard.OnBreakThroughClick");
+  Press("CrossDialog.DiamondBreakThroughClick");
+  GetDriver().Restart(Driver::Ending::Kill);
+  AwaitClearBoard();
+  EXPECT_EQ(Diamonds(), price);
+  EXPECT_EQ(TimeBreak::GetBreakThoughTime(), 0);
+
+  Press("MainBoard.OnBreakThroughClick");
+  Press("CrossDialog.DiamondBreakThroughClick");
+  ASSERT_TRUE(WaitUntil([&] { return !IsShown("UI/CrossAwardDialog"); }, 8));
+  GetDriver().Restart(Driver::Ending::Kill);
+  AwaitClearBoard();
+  EXPECT_EQ(Services::Common().ChallengeLevel(), HighestLevel);
+  EXPECT_EQ(Diamonds(), 0);
+  EXPECT_GT(TimeBreak::Remaining(), 0);
 }
 
 TEST_F(UpgradeScreensTest, AGuidedJumpLandsEvenWhenItsAwardIsCutShort) {

@@ -30,7 +30,8 @@ class HeadShot : public SoliderSkill {
     RemoveMark();
     FireFromMuzzle(Object(), *solider);
     effect->SetActive(true);
-    Hit(*target);
+    // A level that ends while the mark is shown takes its zombies along.
+    if (target) Hit(*target);
     co_await Seconds(1);
     effect->SetActive(false);
   }

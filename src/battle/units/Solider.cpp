@@ -122,7 +122,8 @@ Routine Solider::Shooting() {
     _animator->SetTrigger("Attack");
     BattlePorts::Get().PlaySfx("Audio/Shoot_" + std::to_string(Random::Range(1, 4)));
     co_await Seconds(AimTime);
-    ShootBullet();
+    // A level that ends while the soldier aims takes its zombies along.
+    if (FocusZombie) ShootBullet();
   }
 }
 

@@ -55,6 +55,7 @@ void Preferences::Flush() {
 }
 
 void Preferences::Commit() {
+  BeforeCommit.Raise();
   if (!std::exchange(commitDue_, false)) return;
   try {
     database_->Transaction([this] { WriteChanges(); });

@@ -37,6 +37,8 @@ class Preferences : public Tracked {
   // Why the last commit failed; empty when it did not.
   const std::string& Failure() const { return failure_; }
   Event<> OnFailure;
+  // Raised at each commit, before the frame's writes reach the file: what is written now goes with them.
+  Event<> BeforeCommit;
 
  private:
   void Commit();

@@ -55,7 +55,7 @@ void OnlineBoxService::Start() {
     ResetOnlineBoxState();
     chainDate_ = TimeUtil::TodayStamp();
     PlayerPrefsAES::SetLong(Award_Box_Date, chainDate_);
-    Save();
+    Services::SaveWithFrame();
   } else if (!CheckRewardIsOver() && nextBoxRemainTime > 0) {
     countdown_ = Timer::StartCoroutineByThis(BoxTimeChange());
   }

@@ -47,6 +47,7 @@ void SignService::SignIn() {
 void SignService::SaveStatus() const {
   PlayerPrefsAES::SetLong(Defines::LastSignTime, _lastSignTime);
   PlayerPrefsAES::SetInt(Defines::SignedCount, SignedCount);
+  Services::SaveWithFrame();
 }
 
 void SignService::CheckSignDialog() {

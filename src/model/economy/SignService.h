@@ -1,4 +1,4 @@
-// The seven-day sign-in. Its state is stored the moment it changes.
+// The seven-day sign-in. Its state is saved, with all the rest, the moment it changes.
 #pragma once
 
 #include <vector>

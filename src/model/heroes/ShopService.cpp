@@ -82,7 +82,7 @@ void ShopService::CheckRandomAllCount() {
   RandomAllCount = MiscConfig::Get().ShopRandomAllCount;
   randomAllTime_ = TimeUtil::Timestamp();
   PlayerPrefsAES::SetLong(Defines::RandomAllTime, randomAllTime_);
-  Save();
+  Services::SaveWithFrame();
 }
 
 const DrawCardData& ShopService::RandomDrawType() const { return *Utils::RandomOne(_drawCardData.All()); }

@@ -67,13 +67,13 @@ void DungeonsService::CheckNewWeek() {
   if (IsInSameWeek(lastWeekTicks_, now.Midnight())) return;
   for (auto& [type, floor] : DungeonTypeFloorDic) floor = 1;
   PlayerPrefsAES::SetLong(Last_Week, ToTicks(now));
-  Save();
+  Services::SaveWithFrame();
 }
 
 // The entries go with it, or a kill would lose those that the hours before it earned.
 void DungeonsService::StoreRecoverTime() {
   PlayerPrefsAES::SetLong(Last_Recover_Time, TimeUtil::Timestamp());
-  PlayerPrefsAES::SetInt(Dungeons_Remain_Times, _curRemainTimes);
+  Services::SaveWithFrame();
 }
 
 void DungeonsService::ScheduleRecover(int64_t seconds) {

@@ -5,6 +5,7 @@
 #include "core/security/PlayerPrefsAES.h"
 #include "core/util/Timer.h"
 #include "model/services/Loading.h"
+#include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
 
 namespace barricade {
@@ -64,6 +65,7 @@ int PassportService::AddKeysCount(int addCount) {
   EventManage::PassportKeysChanged().Trigger();
   OnPassportStateChanged.Raise();
   PlayerPrefsAES::SetInt(Defines::PassPortKeys, KeysCount);
+  Services::SaveWithFrame();
   return KeysCount;
 }
 
@@ -101,7 +103,7 @@ void PassportService::BeginSeason(int days) {
   KeysCount = 0;
   PassportResetTime = TimeUtil::MidnightInDays(days);
   InitPassPortState();
-  Save();
+  Services::SaveWithFrame();
 }
 
 void PassportService::ResetPassPortState() {

@@ -24,7 +24,7 @@ class PassportService : public IService {
   void Start() override;
   void Save() override;
 
-  // Stores the new count at once, and returns it.
+  // Saves the new count at once, with all the rest, and returns it.
   int AddKeysCount(int addCount);
 
   // Whether that reward is claimed.

@@ -32,7 +32,7 @@ void TaskService::Load() {
 void TaskService::Start() {
   if (!isNewDay_) return;
   PlayerPrefsAES::SetLong(Defines::FlushTask, TimeUtil::Timestamp());
-  Save();
+  Services::SaveWithFrame();
 }
 
 void TaskService::Save() { Utils::SaveJson(Defines::TaskInfo, _taskInfos.SaveTo(JObject())); }

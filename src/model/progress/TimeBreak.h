@@ -9,7 +9,7 @@ class TimeBreak : public Singleton<TimeBreak> {
  public:
   static constexpr const char* Break_Through_Time = "Break_Through_Time";
 
-  // Stores now, at once.
+  // Now, stored with the next save of all services.
   static void SetBreakThroughTime();
   // 0 for never.
   static int64_t GetBreakThoughTime();

@@ -1,6 +1,7 @@
 #include "model/services/Services.h"
 
 #include "core/util/Singleton.h"
+#include "engine/storage/Preferences.h"
 #include "model/economy/CommonService.h"
 #include "model/economy/DoubleAttackService.h"
 #include "model/economy/LevelBoxService.h"
@@ -35,6 +36,7 @@ struct Registry {
   // Those that are saved. It stays empty until all have loaded.
   std::vector<IService*> ServiceList;
   Event<bool> applicationPause;
+  bool saveDue = false;
 };
 
 template <class T>
@@ -74,6 +76,12 @@ void StartAll() {
 // Hears of pause and quit on the registry's behalf.
 class ServicesHost : public Component {
  protected:
+  void OnCreate() override {
+    Global<Preferences>().BeforeCommit.Subscribe(this, [] {
+      if (Global<Registry>().saveDue) Services::SaveServices();
+    });
+  }
+
   void OnAppPause(bool paused) override {
     if (paused) Services::SaveServices();
     Services::ApplicationPause().Raise(paused);
@@ -97,9 +105,12 @@ void Services::LoadServices() {
 bool Services::IsLoaded() { return !Global<Registry>().ServiceList.empty(); }
 
 void Services::SaveServices() {
+  Global<Registry>().saveDue = false;
   BeforeSave().Raise();
   for (IService* service : Global<Registry>().ServiceList) service->Save();
 }
+
+void Services::SaveWithFrame() { Global<Registry>().saveDue = true; }
 
 Event<bool>& Services::ApplicationPause() { return Global<Registry>().applicationPause; }
 

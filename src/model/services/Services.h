@@ -38,6 +38,9 @@ class Services {
   static bool IsLoaded();
   // Does nothing until the services are loaded.
   static void SaveServices();
+  // For a change that must survive a kill: saves all services with the writes of this frame, when it commits, so that
+  // no row reaches the file without the rest. A row written alone would disagree with the others after a kill.
+  static void SaveWithFrame();
 
   // True after the save when the game goes to the background, false when it comes back.
   static Event<bool>& ApplicationPause();

@@ -3,6 +3,7 @@
 #include "client/host/Defines.h"
 #include "core/security/PlayerPrefsAES.h"
 #include "model/services/Loading.h"
+#include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
 #include "model/services/Utils.h"
 
@@ -30,7 +31,7 @@ void TodayService::CheckRefresh() {
   refreshTime_ = TimeUtil::Timestamp();
   PlayerPrefsAES::SetLong(Defines::TodayRefreshTime, refreshTime_);
   _todayValues.clear();
-  Save();
+  Services::SaveWithFrame();
   OnTodayChange.Raise();
   Log::Info("[Today] 今日数值刷新");
 }

@@ -51,7 +51,7 @@ void ResearchInfo::Upgrade() {
 }
 
 void ResearchInfo::LevelChange() const {
-  Services::Research().Save();
+  Services::SaveWithFrame();
   if (Data.Type == ResearchType::Obstacle) ModelPorts::Get().UpdateBarrierLevel();
 }
 

@@ -1,4 +1,4 @@
-// Research: lasting upgrades whose values rise by a fixed step a level. Every change is stored at once.
+// Research: lasting upgrades whose values rise by a fixed step a level. A change is saved at once, with the rest.
 #pragma once
 
 #include <string>

@@ -28,6 +28,7 @@ void PackageExtendByAd::Show() {
 
 void PackageExtendByAd::OnUIShow(const Arguments& /*args*/) {
   PlayerPrefsAES::SetLong(Defines::PackageExtendByAd, TimeUtil::Timestamp() + OfferInterval());
+  Services::SaveWithFrame();
   ReportVideo("PackageExtendShow");
 }
 

@@ -72,6 +72,8 @@ void CrossAwardDialog::OnUIClose() {
   if (darkHole) darkHole->DestroyNow();
   if (onDone) onDone();
   if (!std::exchange(paid_, true)) CurrentCoin::AddCoinByTween(addCoin, Vec3(0), true);
+  // The jump has landed: it is saved with its price, its award and the wait for the next.
+  Services::SaveWithFrame();
   Toast(LString::CS_BreakAward_Dialog_1);
 }
 

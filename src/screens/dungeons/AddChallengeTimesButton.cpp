@@ -47,6 +47,7 @@ void AddChallengeTimesButton::AdFinish() {
   _watchTime = TimeUtil::Timestamp();
   PlayerPrefsAES::SetLong(WatchAdTime, _watchTime);
   Services::Dungeons().AddExtensionTimeTimes();
+  Services::SaveWithFrame();
   ShowCooldown();
 }
 

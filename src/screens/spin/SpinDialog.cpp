@@ -91,6 +91,8 @@ void SpinDialog::OnUpdate() {
 void SpinDialog::SetRate(float rate) {
   _rate = rate;
   PlayerPrefsAES::SetFloat(RateKey, rate);
+  // A higher rate is paid for in diamonds.
+  Services::SaveWithFrame();
 }
 
 void SpinDialog::SetRateText() {

@@ -60,8 +60,7 @@ void TaskItem::GetClick() {
   SetGrey(false);
   Services::Passport().AddKeysCount(_taskInfo->Data.KeyCount);
   _taskInfo->Receive();
-  // The keys are stored at once, so the claim must be too.
-  Services::Task().Save();
+  // The keys are saved with this frame, and the claim with them.
   StatEvent::Task.Trigger({{"Receive", _taskInfo->Data.Type}});
   PlaySfx("Audio/Reward");
   tween::LocalMoveX(body, -800, 0.4f).WithEase(Ease::InBack).OnComplete([this] {

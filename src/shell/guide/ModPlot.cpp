@@ -127,6 +127,7 @@ void ModPlot::OpenWhenDue() {
 
 void ModPlot::OpenStep() {
   CloseStep();
+  PassDoneWork(false);
   if (const Action before = std::exchange(_beforeAction, nullptr)) before();
   stepView_ = Overlay({fmt::format("Plot/{}{}", EnumName(_guideType), _guideStep)});
   patience_ = StartRoutine(HoldBattleLater());
@@ -167,6 +168,7 @@ void ModPlot::EndType() {
   if (const Action after = std::exchange(_afterAction, nullptr)) after();
   if (_guideType < GuideType::Complete) {
     _guideType = Services::Plot().NextGuide();
+    PassDoneWork(true);
   } else {
     const bool last = _guideType == GuideType::Level3000Reward;
     _guideType = last ? GuideType::Complete : static_cast<GuideType>(static_cast<int>(_guideType) + 1);

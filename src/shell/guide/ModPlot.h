@@ -76,6 +76,7 @@ class ModPlot : public SingleUIMod<ModPlot> {
   void ResetStepOnload();
   void StartOpeningBattle();
   void StartBarrierGuideIfDue(float wait);
+  void PassDoneWork(bool beginning);
   void MaxLevelChange();
   void RebirthDone();
   static Item LevelReward(GuideType type);

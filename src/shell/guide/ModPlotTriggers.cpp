@@ -128,6 +128,17 @@ void ModPlot::StartBarrierGuideIfDue(float wait) {
     CheckGuide(UnlockBarrierStep::TapResearch, wait);
 }
 
+// Work that is done already has left no button to point at. A guide that finds its work done as it begins is passed,
+// as at a load; one that finds it done on the way goes on to the step after the work.
+void ModPlot::PassDoneWork(bool beginning) {
+  if (_guideType != GuideType::UnlockBarrier || !HasBarrier()) return;
+  if (beginning) {
+    _guideType = Services::Plot().NextGuide();
+  } else if (_guideStep < UnlockBarrierStep::Built.number) {
+    _guideStep = UnlockBarrierStep::Built.number;
+  }
+}
+
 void ModPlot::StartLevelReward(GuideType type) {
   if (type <= GuideType::Complete) return;
   // The story can be cut short by a quit, and the guide is not saved: the reward is credited and saved first.

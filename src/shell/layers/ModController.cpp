@@ -1,21 +1,17 @@
 #include "shell/layers/ModController.h"
 
 #include "engine/reflect/Type.h"
+#include "model/services/BeforeSave.h"
 
 namespace barricade {
-
-namespace {
-
-constexpr float SaveInterval = 120;
-
-}  // namespace
 
 REGISTER_COMPONENT(ModController);
 
 void ModController::LoadAllMod() {
   for (const Ref<IMod>& mod : _mods) mod->Load();
   _isLoad = true;
-  InvokeRepeating([this] { SaveAllMod(); }, SaveInterval, SaveInterval);
+  // Their rows go into every save of the services, pause and quit included, and never alone.
+  BeforeSave().Subscribe(this, &ModController::SaveAllMod);
 }
 
 void ModController::SaveAllMod() {
@@ -26,10 +22,6 @@ void ModController::SaveAllMod() {
 void ModController::OnCreate() {
   Singleton::OnCreate();
   _mods = Object().GetAllInChildren<IMod>();
-}
-
-void ModController::OnAppPause(bool paused) {
-  if (paused) SaveAllMod();
 }
 
 }  // namespace barricade

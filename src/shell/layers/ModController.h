@@ -18,15 +18,13 @@ class IMod {
 // The modules are components of its children.
 class ModController : public Singleton<ModController> {
  public:
-  // From then on they are saved every two minutes, on pause and on quit. The game's services must be loaded.
+  // From then on they are saved with the game's services, which must be loaded.
   void LoadAllMod();
   // Does nothing before they are loaded.
   void SaveAllMod();
 
  private:
   void OnCreate() override;
-  void OnAppPause(bool paused) override;
-  void OnAppQuit() override { SaveAllMod(); }
 
   std::vector<Ref<IMod>> _mods;
   bool _isLoad = false;
