@@ -1,6 +1,7 @@
 #include "ui/focus/FocusManager.h"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 
 #include "engine/reflect/Type.h"
@@ -243,32 +244,37 @@ void FocusManager::OnLateUpdate() {
 // purchase, so that OK pressed again never spends what the player did not aim at. The focus comes to a purchase only by
 // an arrow, or back to the one that the player pressed.
 Ref<FocusItem> FocusManager::Pick(const FocusItems& candidates) {
-  const auto offered = [&](const Ref<FocusItem>& item) {
-    return item && item->IsActive() && std::ranges::find(candidates, item) != candidates.end();
-  };
-  const auto firstMarked = [&](bool FocusItem::*mark) -> Ref<FocusItem> {
-    const auto found =
-        std::ranges::find_if(candidates, [&](const auto& item) { return item->IsActive() && *item.*mark; });
-    return found != candidates.end() ? *found : nullptr;
+  const auto firstMarked = [](const FocusItems& among, bool FocusItem::*mark) -> Ref<FocusItem> {
+    const auto found = std::ranges::find_if(among, [&](const auto& item) { return item->IsActive() && *item.*mark; });
+    return found != among.end() ? *found : nullptr;
   };
 
   if (candidates.empty()) return nullptr;
-  if (const Ref<FocusItem> forced = firstMarked(&FocusItem::ForceFirstFocus); forced && !forced->IsPurchase)
+  if (const Ref<FocusItem> forced = firstMarked(candidates, &FocusItem::ForceFirstFocus); forced && !forced->IsPurchase)
     return forced;
   Holder* holder = HolderAmong(candidates);
-  const bool holderBack = holder && offered(holder->item);
+  const bool holderBack = holder && holder->item && holder->item->IsActive() &&
+                          std::ranges::find(candidates, holder->item) != candidates.end();
   // The focus stays, unless it only stood in for the holder, which is back.
   if (std::ranges::find(candidates, CurrentFocusItem) != candidates.end() &&
       !(holderBack && holder->standIn == CurrentFocusItem))
     return CurrentFocusItem;
   if (holderBack) return holder->item;
-  if (holder) {
-    if (const Ref<FocusItem> heir = HeirOf(holder->place, candidates)) return holder->standIn = heir;
-  }
-  // The first that the template names, or if that is a purchase, what is nearest to it and spends nothing.
-  if (const Ref<FocusItem> named = firstMarked(&FocusItem::FirstFocus)) {
-    if (!named->IsPurchase) return named;
-    if (const Ref<FocusItem> heir = HeirOf(FocusPlace::Of(*named), candidates)) return heir;
+
+  // The heir of the holder that went, or else the first that the template names; first in the active scope, then in
+  // those of its layer. A purchase named first leaves it to what is nearest and spends nothing.
+  const FocusContainer* scope = LastFocusContainer();
+  const Ref<FocusRoot> active = scope ? scope->Root : nullptr;
+  FocusItems own = candidates;
+  std::erase_if(own, [&](const Ref<FocusItem>& item) { return item->Root != active; });
+  for (const FocusItems* among : std::array<const FocusItems*, 2>{&own, &candidates}) {
+    if (Holder* away = HolderAmong(*among)) {
+      if (const Ref<FocusItem> heir = HeirOf(away->place, *among)) return away->standIn = heir;
+    }
+    if (const Ref<FocusItem> named = firstMarked(*among, &FocusItem::FirstFocus)) {
+      if (!named->IsPurchase) return named;
+      if (const Ref<FocusItem> heir = HeirOf(FocusPlace::Of(*named), *among)) return heir;
+    }
   }
   return FirstInOrder(candidates);
 }
