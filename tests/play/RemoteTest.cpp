@@ -260,6 +260,28 @@ TEST_F(RemoteTest, TheEndOfADungeonRunGivesTheFocusBackToExplore) {
   }
 }
 
+// While the rebirth's flash keeps the pointer off the board, it keeps the keys off too: arrows and OK, from the frame
+// after the press on, reach nothing beneath it.
+TEST_F(RemoteTest, KeysWaitWhileTheRebirthPlays) {
+  constexpr std::array Arrows{Key::Up, Key::Left, Key::Down, Key::Right};
+  BecomeSamplePlayer(GetDriver());
+  const Ref<FocusRoot> board = ItemOf("MainBoard.OnTeamClick")->Root;
+  ConfirmOn("MainBoard.OnRebirthBtnClick");
+  FocusManager::Ins()->Focus(ItemOf("RebirthDialog.OnRebirthClick"));
+  const int level = State()["level"].AsInt();
+  hands::PressKey(Key::Return);
+  ASSERT_LT(State()["level"].AsInt(), level);
+  for (int press = 0; press < 40 && TopView() == "UI/RebirthDialog"; ++press) {
+    hands::PressKey(press % 10 == 9 ? Key::Return : Arrows.at(press % 4));
+    if (press % 10 == 9) hands::Wait(0.3);
+    // Once the flash has gone, the board takes presses again.
+    if (TopView() == "UI/MainBoard") break;
+    EXPECT_THAT(Views(), ElementsAre("UI/MainBoard", "UI/RebirthDialog")) << "after key " << press;
+    const Ref<FocusItem> item = FocusManager::Ins()->CurrentFocusItem;
+    EXPECT_FALSE(item && item->Root == board) << "key " << press << " reached " << Focused();
+  }
+}
+
 // The roster of a place that has a hero of a role whose other heroes all fight already.
 TEST_F(RemoteTest, TheBagAsARosterStartsOnATabOrAHero) {
   OpenBoard();
