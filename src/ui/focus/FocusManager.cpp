@@ -109,8 +109,8 @@ void FocusManager::Arrive(Ref<FocusItem> item) {
 void FocusManager::Arrived(const FocusItem& item) { std::erase(arriving_, &item); }
 
 void FocusManager::Leave(FocusItem& item) {
-  if (!_Enable) return;
   const FocusPlace place = FocusPlace::Of(item);
+  if (!_Enable || !place.root) return;
   Holder* holder = HolderOf(place.root);
   if (holder && holder->item == &item) {
     holder->place = place;
