@@ -23,6 +23,7 @@
 #include "shell/layers/ModMenu.h"
 #include "shell/mainboard/AwardBox.h"
 #include "shell/mainboard/MainBoard.h"
+#include "ui/focus/FocusFinger.h"
 #include "ui/focus/FocusManager.h"
 
 namespace barricade {
@@ -119,9 +120,9 @@ TEST_F(RemoteTest, TheFocusStaysInARowWhoseButtonGoes) {
   EXPECT_EQ(FocusManager::Ins()->CurrentFocusItem->Object().Parent()->name, "Owned");
 }
 
-// The button pressed first goes. The focus falls on what took its place or else is nearest, and OK on that neither
-// spends nor closes. The keys lead from where each view starts to the button, as a player goes.
-TEST_F(RemoteTest, ASecondConfirmAfterAButtonWentNeitherSpendsNorLeaves) {
+// The button pressed first goes. The focus falls on what took its place or else is nearest, and OK pressed on and on
+// from there neither spends nor closes. The keys lead from where each view starts to the button, as a player goes.
+TEST_F(RemoteTest, ConfirmsAfterAButtonWentNeitherSpendNorLeave) {
   struct Case {
     const char* view;
     std::function<void()> open;
@@ -143,9 +144,9 @@ TEST_F(RemoteTest, ASecondConfirmAfterAButtonWentNeitherSpendsNorLeaves) {
   const Case cases[] = {
       {"UI/TeamDialog",
        [] { MainBoard::Ins()->OnTeamClick(); },
-       {"Up", "Left", "Left", "Left", "Return", "Down", "Up"},
+       {"Right", "Up", "Left", "Left", "Left", "Return", "Down", "Up"},
        "Empty"},
-      {"UI/HeroDetailDialog", ofQuality, {"Right"}, "UpSkill"},
+      {"UI/HeroDetailDialog", ofQuality, {"Up"}, "UpSkill"},
       {"UI/SignDialog", sign, {}, "Again"},
   };
   BecomeSamplePlayer(GetDriver());
@@ -165,15 +166,55 @@ TEST_F(RemoteTest, ASecondConfirmAfterAButtonWentNeitherSpendsNorLeaves) {
     Do("wait 0.5");
     ASSERT_EQ(TopView(), one.view);
     EXPECT_EQ(Focused(), one.heir);
+    // What each OK opens, the next OK leaves again, and none of them spends.
     const std::string before = Wealth();
-    Do("key Return");
-    Do("wait 0.5");
-    EXPECT_THAT(Views(), Contains(one.view)) << "the second OK went to " << Focused();
-    EXPECT_EQ(Wealth(), before) << "the second OK went to " << Focused();
+    for (int press = 1; press <= 4; ++press) {
+      const std::string on = Focused();
+      Do("key Return");
+      Do("wait 0.6");
+      EXPECT_THAT(Views(), Contains(one.view)) << "OK number " << press << " went to " << on;
+      EXPECT_EQ(Wealth(), before) << "OK number " << press << " went to " << on;
+    }
     for (int view = 0; view < 4 && TopView() != "UI/MainBoard"; ++view) {
       Do("key Escape");
       Do("wait 0.5");
     }
+  }
+}
+
+// A view that OK opens starts on what spends nothing, even where its file puts the first focus on a purchase or on the
+// choice that pays, so that OK pressed twice spends nothing. Each case presses its way in from the main board.
+TEST_F(RemoteTest, AViewThatOkOpensStartsOnWhatSpendsNothing) {
+  struct Case {
+    const char* view;
+    std::vector<const char*> presses;
+  };
+  const Case cases[] = {
+      {"the store's sheet", {"MainBoard.ShowShopDialog", "ShopDiamondItem.OnBuyClick"}},
+      {"the team", {"MainBoard.OnTeamClick"}},
+      {"a hero", {"MainBoard.OnTeamClick", "HeroIcon.IconClick"}},
+      {"a skill", {"MainBoard.OnTeamClick", "HeroIcon.IconClick", "HeroDetailDialog.UpSkillClick"}},
+      {"a passive skill's re-roll", {"MainBoard.OnTeamClick", "HeroIcon.IconClick", "PassiveSkillList.RefreshClick"}},
+      {"the rebirth", {"MainBoard.OnRebirthBtnClick"}},
+      {"a dungeon entry's price", {"MainBoard.OnExploreClick", "DungeonsDialog.OnAddChallengeCountClick"}},
+  };
+  BecomeSamplePlayer(GetDriver());
+  Time::SetScale(0);
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.view);
+    for (const char* press : one.presses) ConfirmOn(press);
+    const Ref<FocusItem> first = FocusManager::Ins()->CurrentFocusItem;
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->IsPurchase) << Focused();
+    const std::string before = Wealth() + State()["coins"].ToString();
+    Do("key Return");
+    Do("wait 0.6");
+    EXPECT_EQ(Wealth() + State()["coins"].ToString(), before) << "OK on " << first->Object().name;
+    for (int view = 0; view < 5 && TopView() != "UI/MainBoard"; ++view) {
+      Do("key Escape");
+      Do("wait 0.6");
+    }
+    ASSERT_EQ(TopView(), "UI/MainBoard");
   }
 }
 
@@ -188,6 +229,56 @@ TEST_F(RemoteTest, LeavingAViewGivesTheFocusBackToTheButtonThatOpenedIt) {
     Do("wait 1");
     EXPECT_EQ(TopView(), "UI/MainBoard");
     EXPECT_EQ(FocusManager::Ins()->CurrentFocusItem, opener) << "the focus is on " << Focused();
+  }
+}
+
+// However a dungeon run ends, by the back key or by its time while a floor's reward shows, the focus goes back to
+// Explore, as when the dungeons are left before a run, and its frame is never shown where nothing is.
+TEST_F(RemoteTest, TheEndOfADungeonRunGivesTheFocusBackToExplore) {
+  BecomeSamplePlayer(GetDriver());
+  for (const bool timeRunsOut : {false, true}) {
+    SCOPED_TRACE(timeRunsOut ? "the time runs out" : "the back key");
+    const Ref<FocusItem> explore = ItemOf("MainBoard.OnExploreClick");
+    ConfirmOn("MainBoard.OnExploreClick");
+    ConfirmOn("DungeonsDialog.OnChallengeBtnClick");
+    if (timeRunsOut) {
+      ASSERT_TRUE(WaitUntil([this] { return TopView() == "UI/GetItemDialog"; }, 60));
+      ASSERT_TRUE(WaitUntil([this] { return TopView() != "UI/GetItemDialog"; }, 90));
+    } else {
+      Do("wait 3");
+      hands::PressKey(Key::Escape);
+    }
+    // From the frame after the one in which the view closed, as it is drawn.
+    for (int frame = 1; frame < 60; ++frame) {
+      Engine::Current().Step();
+      const Ref<FocusItem> item = FocusManager::Ins()->CurrentFocusItem;
+      const bool framed = FocusFinger::Ins()->traContent->Object().IsActive();
+      ASSERT_FALSE(framed && (!item || !item->Object().IsActive())) << "frame " << frame;
+    }
+    ASSERT_EQ(TopView(), "UI/MainBoard");
+    EXPECT_EQ(FocusManager::Ins()->CurrentFocusItem, explore) << "the focus is on " << Focused();
+  }
+}
+
+// While the rebirth's flash keeps the pointer off the board, it keeps the keys off too: arrows and OK, from the frame
+// after the press on, reach nothing beneath it.
+TEST_F(RemoteTest, KeysWaitWhileTheRebirthPlays) {
+  constexpr std::array Arrows{Key::Up, Key::Left, Key::Down, Key::Right};
+  BecomeSamplePlayer(GetDriver());
+  const Ref<FocusRoot> board = ItemOf("MainBoard.OnTeamClick")->Root;
+  ConfirmOn("MainBoard.OnRebirthBtnClick");
+  FocusManager::Ins()->Focus(ItemOf("RebirthDialog.OnRebirthClick"));
+  const int level = State()["level"].AsInt();
+  hands::PressKey(Key::Return);
+  ASSERT_LT(State()["level"].AsInt(), level);
+  for (int press = 0; press < 40 && TopView() == "UI/RebirthDialog"; ++press) {
+    hands::PressKey(press % 10 == 9 ? Key::Return : Arrows.at(press % 4));
+    if (press % 10 == 9) hands::Wait(0.3);
+    // Once the flash has gone, the board takes presses again.
+    if (TopView() == "UI/MainBoard") break;
+    EXPECT_THAT(Views(), ElementsAre("UI/MainBoard", "UI/RebirthDialog")) << "after key " << press;
+    const Ref<FocusItem> item = FocusManager::Ins()->CurrentFocusItem;
+    EXPECT_FALSE(item && item->Root == board) << "key " << press << " reached " << Focused();
   }
 }
 

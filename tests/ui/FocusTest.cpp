@@ -141,6 +141,30 @@ TEST_F(FocusTest, ThePressedButtonThatGoesLeavesTheFocusToWhatTookItsPlaceOrElse
   }
 }
 
+// A button that goes while a view of its layer lies over it, as Explore does while a dungeon runs, still holds its
+// scope's first focus: what stands in for it meanwhile gives the focus back when it returns.
+TEST_F(FocusTest, AHolderThatGoesUnderAViewOfItsLayerGetsTheFocusBackWhenItReturns) {
+  Define("Run", R"(<Object anchor="stretch"><FocusRoot RootLayer="1"/>
+    <Use template="Kit/Button" name="Go" at="0 300" first="true"/></Object>)");
+  Open("Board", R"(<Object anchor="stretch"><FocusRoot RootLayer="1"/>
+    <Use template="Kit/Button" name="A" at="-340 0"/> <Use template="Kit/Button" name="B" first="true"/>
+    <Use template="Kit/Button" name="C" at="340 0"/></Object>)");
+  ASSERT_EQ(Focused(), "B");
+  The<Button>("B")->onClick.Subscribe(screen, [this] {
+    Named("B")->SetActive(false);
+    layer->Overlay({"Run"});
+  });
+  Press({Return});
+  ASSERT_EQ(Focused(), "Go");
+  The<Button>("Go")->onClick.Subscribe(screen, [this] { Named("Go")->SetActive(false); });
+  Press({Return});
+  ASSERT_THAT(Focused(), ::testing::AnyOf("A", "C"));
+  layer->Back();
+  Named("B")->SetActive(true);
+  RunFor(0.4);
+  EXPECT_EQ(Focused(), "B");
+}
+
 // Rows that code adds come after the rest of the view in the order of registration.
 TEST_F(FocusTest, WithoutAFirstTheFocusStartsOnTheFirstItemOfTheFileThatIsNoPurchase) {
   Define("Row", R"(<Use template="Kit/Button"/>)");

@@ -140,16 +140,9 @@ void FocusItem::DoPointerClick() {
   HoldFirst();
 }
 
-void FocusItem::HoldFirst() {
-  FirstFocus = true;
-  FocusManager::Ins()->Held(*this);
-  if (TraceFirstFocus) FocusManager::Ins()->AddFirstFocus(EncodeString());
-}
+void FocusItem::HoldFirst() { FocusManager::Ins()->Held(*this); }
 
-void FocusItem::ReleaseFirst() {
-  FirstFocus = false;
-  if (TraceFirstFocus) FocusManager::Ins()->RemoveFirstFocus(EncodeString());
-}
+void FocusItem::ReleaseFirst() { FocusManager::Ins()->Released(*this); }
 
 std::string FocusItem::EncodeString() const {
   std::string names;

@@ -65,7 +65,8 @@ class FocusItem : public Component {
   virtual void OnPointerDropped() {}
   virtual void DoPointerClick();
 
-  // The item that holds its scope's first focus is picked when that scope becomes active.
+  // The item that holds its scope's first focus is picked when that scope becomes active. A press holds it, an arrow
+  // that leaves the item releases it; the focus manager keeps which item holds it.
   void HoldFirst();
   void ReleaseFirst();
   // Enabled and not registered yet.
@@ -74,8 +75,10 @@ class FocusItem : public Component {
   std::string EncodeString() const;
 
   bool ForceFirstFocus = false;
+  // Has the focus when its view opens, unless another item of the view holds it already. On a purchase, what is nearest
+  // to it and spends nothing has it instead.
   bool FirstFocus = false;
-  // The first focus outlives the view, to be found again by its next instance.
+  // The first focus that this item holds outlives the view, to be found again by its next instance.
   bool TraceFirstFocus = false;
   Ref<FocusRoot> Root;
   Ref<AnchoredRect> Target;
@@ -88,7 +91,7 @@ class FocusItem : public Component {
   bool IgnoreAlpha = false;
   // Inside a scroll view or grid list, brings itself into view and lets the keys run through the list first.
   bool FollowScrolling = false;
-  // Spends what the player has. The focus comes to it only by an arrow key or when its view opens on it by name.
+  // Spends what the player has. The focus comes to it only by an arrow key, or back to it after the player pressed it.
   bool IsPurchase = false;
   float DisWeight = 1;
   float AngleWeight = 1;

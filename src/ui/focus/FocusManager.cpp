@@ -1,6 +1,7 @@
 #include "ui/focus/FocusManager.h"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 
 #include "engine/reflect/Type.h"
@@ -108,18 +109,57 @@ void FocusManager::Arrive(Ref<FocusItem> item) {
 void FocusManager::Arrived(const FocusItem& item) { std::erase(arriving_, &item); }
 
 void FocusManager::Leave(FocusItem& item) {
-  const bool focused = CurrentFocusItem == &item;
-  // The click that hides a button gives it the first focus only afterwards.
-  if (!_Enable || (!focused && !item.FirstFocus)) return;
   const FocusPlace place = FocusPlace::Of(item);
-  if (focused) left_ = place;
-  std::erase_if(firstLeft_, [&](const FocusPlace& other) { return !other.root || other.root == place.root; });
-  firstLeft_.push_back(place);
+  if (!_Enable || !place.root) return;
+  Holder* holder = HolderOf(place.root);
+  if (holder && holder->item == &item) {
+    holder->place = place;
+  } else if (!holder && CurrentFocusItem == &item) {
+    // The focused item went while its view stays: the next press should do what the player sees in its place.
+    Hold(item).place = place;
+  }
 }
 
 void FocusManager::Held(FocusItem& item) {
-  std::erase_if(holders_, [&](const Ref<FocusItem>& other) { return !other || other->Root == item.Root; });
-  holders_.emplace_back(&item);
+  if (_Enable && item.Root) Hold(item);
+}
+
+void FocusManager::Released(const FocusItem& item) {
+  std::erase_if(holders_, [&](const Holder& holder) {
+    return holder.root == item.Root && (holder.item == &item || holder.standIn == &item);
+  });
+}
+
+FocusManager::Holder& FocusManager::Hold(FocusItem& item) {
+  const Ref<FocusRoot> root = item.Root ? item.Root : FocusPlace::Of(item).root;
+  const Holder* before = HolderOf(root);
+  // A press that hides its own button holds the first focus only after it went, from where it stood.
+  FocusPlace place = before && before->item == &item ? before->place : FocusPlace::Of(item);
+  std::erase_if(holders_, [&](const Holder& holder) { return holder.root == root; });
+  return holders_.emplace_back(
+      Holder{root, &item, std::move(place), nullptr, item.TraceFirstFocus ? item.EncodeString() : ""});
+}
+
+FocusManager::Holder* FocusManager::HolderOf(const Ref<FocusRoot>& root) {
+  const auto found = std::ranges::find(holders_, root, &Holder::root);
+  return root && found != holders_.end() ? &*found : nullptr;
+}
+
+FocusManager::Holder* FocusManager::HolderAmong(const FocusItems& candidates) {
+  // A scope that is gone is forgotten, unless its holder is traced to the next instance of its view.
+  std::erase_if(holders_, [](const Holder& holder) { return !holder.root && holder.trace.empty(); });
+  for (Holder& holder : std::views::reverse(holders_)) {
+    if (!holder.root) {
+      const auto traced = std::ranges::find_if(candidates, [&](const Ref<FocusItem>& item) {
+        return !item->IsPurchase && item->EncodeString() == holder.trace;
+      });
+      if (traced == candidates.end()) continue;
+      holder.root = (*traced)->Root;
+      holder.item = *traced;
+    }
+    if (std::ranges::find(candidates, holder.root, &FocusItem::Root) != candidates.end()) return &holder;
+  }
+  return nullptr;
 }
 
 bool FocusManager::Settling() {
@@ -193,49 +233,50 @@ void FocusManager::OnLateUpdate() {
   _needUpdate = false;
   const Ref<FocusItem> pick = Pick(LastFocusItems());
   // A view that opens by itself, with no click, should also give the focus back to where it was.
-  if (CurrentFocusItem && CurrentFocusItem->IsActive() && pick && pick->Root != CurrentFocusItem->Root)
-    CurrentFocusItem->HoldFirst();
+  if (CurrentFocusItem && CurrentFocusItem->IsActive() && pick && pick->Root != CurrentFocusItem->Root &&
+      !HolderOf(CurrentFocusItem->Root))
+    Hold(*CurrentFocusItem);
   if (pick && pick != CurrentFocusItem) pick->UseLerpEffect = false;
   Focus(pick);
 }
 
+// What a press moves the focus to, the heir of the button pressed or the first focus of the view it opened, is never a
+// purchase, so that OK pressed again never spends what the player did not aim at. The focus comes to a purchase only by
+// an arrow, or back to the one that the player pressed.
 Ref<FocusItem> FocusManager::Pick(const FocusItems& candidates) {
-  const auto firstActive = [&](auto wanted) -> Ref<FocusItem> {
-    const auto found =
-        std::ranges::find_if(candidates, [&](const auto& item) { return item->IsActive() && wanted(*item); });
-    return found != candidates.end() ? *found : nullptr;
-  };
-  const auto holdsFirst = [this](const FocusItem& item) {
-    return item.FirstFocus || ContainsFirstFocus(item.EncodeString());
+  const auto firstMarked = [](const FocusItems& among, bool FocusItem::*mark) -> Ref<FocusItem> {
+    const auto found = std::ranges::find_if(among, [&](const auto& item) { return item->IsActive() && *item.*mark; });
+    return found != among.end() ? *found : nullptr;
   };
 
   if (candidates.empty()) return nullptr;
-  if (Ref<FocusItem> forced = firstActive(std::mem_fn(&FocusItem::ForceFirstFocus))) return forced;
-  if (std::ranges::find(candidates, CurrentFocusItem) != candidates.end()) return CurrentFocusItem;
-  // The item went while its view stays: the next press should do what the player sees in its place.
-  if (left_.item == CurrentFocusItem) {
-    if (const Ref<FocusItem> heir = HeirOf(left_, candidates)) return Inherit(left_, heir);
-  }
-  // The button that opened the view which has just closed, even if the template gave another one the first focus.
-  for (const Ref<FocusItem>& holder : std::views::reverse(holders_)) {
-    if (holder && holder->FirstFocus && holder->IsActive() && std::ranges::find(candidates, holder) != candidates.end())
-      return holder;
-  }
-  if (Ref<FocusItem> holder = firstActive(holdsFirst)) return holder;
-  // The same for the first focus, when its holder went while another view covered its own.
-  for (const FocusPlace& place : firstLeft_) {
-    if (!place.item || !place.item->FirstFocus || place.item->IsActive()) continue;
-    if (const Ref<FocusItem> heir = HeirOf(place, candidates)) return Inherit(place, heir);
+  if (const Ref<FocusItem> forced = firstMarked(candidates, &FocusItem::ForceFirstFocus); forced && !forced->IsPurchase)
+    return forced;
+  Holder* holder = HolderAmong(candidates);
+  const bool holderBack = holder && holder->item && holder->item->IsActive() &&
+                          std::ranges::find(candidates, holder->item) != candidates.end();
+  // The focus stays, unless it only stood in for the holder, which is back.
+  if (std::ranges::find(candidates, CurrentFocusItem) != candidates.end() &&
+      !(holderBack && holder->standIn == CurrentFocusItem))
+    return CurrentFocusItem;
+  if (holderBack) return holder->item;
+
+  // The heir of the holder that went, or else the first that the template names; first in the active scope, then in
+  // those of its layer. A purchase named first leaves it to what is nearest and spends nothing.
+  const FocusContainer* scope = LastFocusContainer();
+  const Ref<FocusRoot> active = scope ? scope->Root : nullptr;
+  FocusItems own = candidates;
+  std::erase_if(own, [&](const Ref<FocusItem>& item) { return item->Root != active; });
+  for (const FocusItems* among : std::array<const FocusItems*, 2>{&own, &candidates}) {
+    if (Holder* away = HolderAmong(*among)) {
+      if (const Ref<FocusItem> heir = HeirOf(away->place, *among)) return away->standIn = heir;
+    }
+    if (const Ref<FocusItem> named = firstMarked(*among, &FocusItem::FirstFocus)) {
+      if (!named->IsPurchase) return named;
+      if (const Ref<FocusItem> heir = HeirOf(FocusPlace::Of(*named), *among)) return heir;
+    }
   }
   return FirstInOrder(candidates);
-}
-
-Ref<FocusItem> FocusManager::Inherit(const FocusPlace& place, Ref<FocusItem> heir) {
-  if (place.item && place.item->FirstFocus) {
-    place.item->ReleaseFirst();
-    heir->HoldFirst();
-  }
-  return heir;
 }
 
 Ref<FocusItem> FocusManager::FirstInOrder(const FocusItems& candidates) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -34,8 +33,8 @@ class FocusManager : public Component {
   // From its enabling until the frame after it registered, when the focus may already have moved to it.
   void Arrive(Ref<FocusItem> item);
   void Arrived(const FocusItem& item);
-  // An item is hidden or destroyed. If it has the focus or holds its scope's first focus, the focus will look for its
-  // heir where it stood.
+  // An item is hidden or destroyed. If it has the focus or holds its scope's first focus, its place is kept for the
+  // heir that stands in for it.
   void Leave(FocusItem& item);
   // A view is still coming in that may take the focus from the current scope. Until it has, the confirm and arrow keys
   // do nothing, or they would act on the view beneath it.
@@ -46,11 +45,10 @@ class FocusManager : public Component {
   // Four frames later, unless the focus is in another scope by then.
   void FocusDelayed(Ref<FocusItem> item) { StartRoutine(FocusLater(std::move(item))); }
 
-  // The item now holds the first focus of its scope, ahead of any that held it before.
+  // The item now holds the first focus of its scope, in place of any that held it before: it was pressed.
   void Held(FocusItem& item);
-  void AddFirstFocus(const std::string& text) { FirstFocusItems.insert(text); }
-  void RemoveFirstFocus(const std::string& text) { FirstFocusItems.erase(text); }
-  bool ContainsFirstFocus(const std::string& text) const { return FirstFocusItems.contains(text); }
+  // The focus has moved on from the item by an arrow, so it holds its scope's first focus no more.
+  void Released(const FocusItem& item);
 
   // Where the arrow keys can go from the focused item.
   FocusItems CurrentFocusItems() const;
@@ -85,21 +83,32 @@ class FocusManager : public Component {
   Routine UpdateList();
   void OnUpdateList() { _needUpdate = CanUpdate; }
   Routine FocusLater(Ref<FocusItem> item);
+
+  // The item of a scope that the focus goes back to when the scope becomes active again: the one pressed last, or the
+  // one that had the focus when another view took it.
+  struct Holder {
+    Ref<FocusRoot> root;
+    Ref<FocusItem> item;
+    // Where the item stood when it went, and its heir, which has the focus in its stead until it comes back.
+    FocusPlace place;
+    Ref<FocusItem> standIn;
+    // With the item's `TraceFirstFocus`, its encode string, by which the next instance of its view finds it.
+    std::string trace;
+  };
+
   Ref<FocusItem> Pick(const FocusItems& candidates);
-  // The heir takes over the first focus, if the item that went held it.
-  static Ref<FocusItem> Inherit(const FocusPlace& place, Ref<FocusItem> heir);
+  Holder* HolderOf(const Ref<FocusRoot>& root);
+  // The latest holder of a scope among the candidates'.
+  Holder* HolderAmong(const FocusItems& candidates);
+  Holder& Hold(FocusItem& item);
   // The first that the file of the view names and that can take the focus, unless it is a purchase.
   static Ref<FocusItem> FirstInOrder(const FocusItems& candidates);
   FocusItems ItemsAround(const FocusRoot& root, bool wholeLayer) const;
 
-  std::set<std::string> FirstFocusItems;
   std::vector<FocusContainer> Containers;
   FocusItems arriving_;
-  // Where the focused item was when it went, and each scope's last holder of the first focus that went.
-  FocusPlace left_;
-  std::vector<FocusPlace> firstLeft_;
-  // The latest holder of each scope's first focus.
-  FocusItems holders_;
+  // One for each scope that has one, the latest last.
+  std::vector<Holder> holders_;
   bool _needUpdate = false;
   bool _Enable = false;  // NOLINT(bugprone-reserved-identifier): the name the focus switch is known by
   bool keysWired_ = false;
