@@ -165,6 +165,35 @@ TEST_F(FocusTest, AHolderThatGoesUnderAViewOfItsLayerGetsTheFocusBackWhenItRetur
   EXPECT_EQ(Focused(), "B");
 }
 
+// A traced holder outlives its view: the next instance of the view starts where the player pressed, until an arrow
+// moves the focus away from it.
+TEST_F(FocusTest, ATracedPressIsFoundAgainByTheNextInstanceOfItsView) {
+  const auto openAsk = [this] {
+    Open("Ask", R"(<Use template="Kit/Dialog"><Use template="Kit/Button" name="No" at="-200 0"/>
+                   <Use template="Kit/Button" name="Yes" at="200 0" first="true"/></Use>)");
+    The<FocusItem>("No")->TraceFirstFocus = true;
+  };
+  OpenBoard();
+  openAsk();
+  Press({Left});
+  ASSERT_EQ(Focused(), "No");
+  Press({Return});
+  const std::string trace = The<FocusItem>("No")->EncodeString();
+  EXPECT_THAT(FocusManager::Ins()->FirstFocusItems(), ::testing::ElementsAre(trace));
+  layer->Back();
+  RunFor(0.4);
+  openAsk();
+  EXPECT_EQ(Focused(), "No");
+  EXPECT_THAT(FocusManager::Ins()->FirstFocusItems(), ::testing::ElementsAre(trace)) << "each string once";
+
+  Press({Right});
+  EXPECT_FALSE(FocusManager::Ins()->ContainsFirstFocus(trace));
+  layer->Back();
+  RunFor(0.4);
+  openAsk();
+  EXPECT_EQ(Focused(), "Yes");
+}
+
 // Rows that code adds come after the rest of the view in the order of registration.
 TEST_F(FocusTest, WithoutAFirstTheFocusStartsOnTheFirstItemOfTheFileThatIsNoPurchase) {
   Define("Row", R"(<Use template="Kit/Button"/>)");

@@ -130,14 +130,35 @@ void FocusManager::Released(const FocusItem& item) {
   });
 }
 
+std::vector<std::string> FocusManager::FirstFocusItems() const {
+  std::vector<std::string> traces;
+  for (const Holder& holder : holders_) {
+    if (!holder.trace.empty()) traces.push_back(holder.trace);
+  }
+  return traces;
+}
+
+void FocusManager::AddFirstFocus(const std::string& text) {
+  if (!text.empty() && !ContainsFirstFocus(text)) holders_.push_back(Holder{.trace = text});
+}
+
+void FocusManager::RemoveFirstFocus(const std::string& text) {
+  std::erase_if(holders_, [&](const Holder& holder) { return holder.trace == text; });
+}
+
+bool FocusManager::ContainsFirstFocus(const std::string& text) const {
+  return !text.empty() && std::ranges::find(holders_, text, &Holder::trace) != holders_.end();
+}
+
 FocusManager::Holder& FocusManager::Hold(FocusItem& item) {
   const Ref<FocusRoot> root = item.Root ? item.Root : FocusPlace::Of(item).root;
   const Holder* before = HolderOf(root);
   // A press that hides its own button holds the first focus only after it went, from where it stood.
   FocusPlace place = before && before->item == &item ? before->place : FocusPlace::Of(item);
-  std::erase_if(holders_, [&](const Holder& holder) { return holder.root == root; });
-  return holders_.emplace_back(
-      Holder{root, &item, std::move(place), nullptr, item.TraceFirstFocus ? item.EncodeString() : ""});
+  std::string trace = item.TraceFirstFocus ? item.EncodeString() : "";
+  std::erase_if(holders_,
+                [&](const Holder& holder) { return holder.root == root || (!trace.empty() && holder.trace == trace); });
+  return holders_.emplace_back(Holder{root, &item, std::move(place), nullptr, std::move(trace)});
 }
 
 FocusManager::Holder* FocusManager::HolderOf(const Ref<FocusRoot>& root) {

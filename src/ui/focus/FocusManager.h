@@ -50,6 +50,14 @@ class FocusManager : public Component {
   // The focus has moved on from the item by an arrow, so it holds its scope's first focus no more.
   void Released(const FocusItem& item);
 
+  // The holders that the next instance of their view finds again by the encode string of a `TraceFirstFocus` item.
+  // They are part of the one record of holders, oldest first, each string once.
+  std::vector<std::string> FirstFocusItems() const;
+  // A holder known only by its encode string, until an item of that string registers in a scope without a holder.
+  void AddFirstFocus(const std::string& text);
+  void RemoveFirstFocus(const std::string& text);
+  bool ContainsFirstFocus(const std::string& text) const;
+
   // Where the arrow keys can go from the focused item.
   FocusItems CurrentFocusItems() const;
   // The active scope, or null; valid until an item registers or leaves.
