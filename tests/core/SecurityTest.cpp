@@ -75,7 +75,6 @@ TEST_F(SavedValues, SurviveARestartInAnotherLanguage) {
   Restart();
   EXPECT_EQ(PlayerPrefsAES::GetFloat("rate"), 1.5f);
   EXPECT_EQ(PlayerPrefsAES::GetLong("time"), int64_t{1} << 40);
-  EXPECT_EQ(PlayerPrefsAES::GetInt("time", 7), 7);
   EXPECT_EQ(PlayerPrefsAES::GetString("sound"), "False");
   EXPECT_TRUE(PlayerPrefsAES::GetBool("Sound", true));
   EXPECT_EQ(PlayerPrefsAES::GetString("name", "nobody"), "nobody");
@@ -83,6 +82,32 @@ TEST_F(SavedValues, SurviveARestartInAnotherLanguage) {
   Global<Preferences>().SetString(MD5Util::GetMD5("rate"), "damaged");
   EXPECT_THAT([] { PlayerPrefsAES::GetFloat("rate"); },
               testing::ThrowsMessage<CipherError>(testing::HasSubstr("\"rate\"")));
+}
+
+// No setter writes an empty number or one of another type, so reading one as the default would have the next save
+// write over what was there. A text may be empty.
+TEST_F(SavedValues, ANumberOrTruthThatIsEmptyOrOfAnotherTypeIsNamedAsDamage) {
+  PlayerPrefsAES::SetString("empty", "");
+  PlayerPrefsAES::SetLong("long", int64_t{1} << 40);
+  PlayerPrefsAES::SetString("record", R"({"Coin":"5"})");
+  PlayerPrefsAES::SetFloat("rate", 1.5f);
+  const std::pair<const char*, std::function<void()>> damaged[] = {
+      {"empty", [] { PlayerPrefsAES::GetInt("empty", 7); }},
+      {"empty", [] { PlayerPrefsAES::GetBool("empty", true); }},
+      {"long", [] { PlayerPrefsAES::GetInt("long", 7); }},
+      {"record", [] { PlayerPrefsAES::GetLong("record", 7); }},
+      {"record", [] { PlayerPrefsAES::GetDouble("record", 7); }},
+      {"rate", [] { PlayerPrefsAES::GetInt("rate", 7); }},
+      {"rate", [] { PlayerPrefsAES::GetBool("rate", true); }},
+  };
+  for (const auto& [key, read] : damaged) {
+    EXPECT_THAT(read, testing::ThrowsMessage<DamagedEntryError>(testing::HasSubstr(fmt::format("\"{}\"", key))));
+  }
+  EXPECT_EQ(PlayerPrefsAES::GetString("empty", "nobody"), "nobody");
+  EXPECT_EQ(PlayerPrefsAES::Find("empty"), "");
+  EXPECT_EQ(PlayerPrefsAES::Find("absent"), std::nullopt);
+  EXPECT_EQ(PlayerPrefsAES::GetInt("absent", 7), 7);
+  EXPECT_TRUE(PlayerPrefsAES::GetBool("absent", true));
 }
 
 TEST_F(SavedValues, DecipherWithTheOpensslCommand) {

@@ -252,6 +252,13 @@ TEST_F(PersistenceTest, ASaveThatCannotBeReadFailsTheLoadByKeyAndIsKept) {
       {"TeamInfo", R"({"0":{"HeroIndex":99}})"},
       {"TeamInfo", R"({"CurrentActiveTeam":9})"},
       {"SkillInfo", R"({"Bomb":{"Level":999}})"},
+      // Nothing, or the text of another row or kind.
+      {"CommonInfo", ""},
+      {"CommonInfo", "{}"},
+      {"ResearchInfo", R"({"IntensifyStone":750})"},
+      {"CrossTip", "{}"},
+      {"CurrentGuide", "{}"},
+      {"CurrentGuide", "292"},
   };
   for (const auto& [key, text] : cases) {
     StartClient();

@@ -16,6 +16,7 @@
 #include "engine/platform/Device.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/Files.h"
+#include "engine/text/BigInt.h"
 #include "engine/text/Encoding.h"
 #include "model/economy/CommonService.h"
 #include "model/economy/SignService.h"
@@ -149,40 +150,92 @@ TEST_F(AdversityTest, ADamagedStoreIsNamedAndLeftAsItWas) {
   EXPECT_THAT(StartFailure(), HasSubstr((folder.Path() / "server").string()));
 }
 
+// What of the player's progress, in the driver's state, is less in `after` than in `before`; empty when nothing is.
+std::string Losses(const JObject& before, const JObject& after) {
+  std::string losses;
+  const auto compare = [&](const std::string& what, const auto& was, const auto& is) {
+    if (is < was) losses += fmt::format(" {} {} of {};", what, PrintToString(is), PrintToString(was));
+  };
+  compare("level", before["maxLevel"].AsInt(), after["maxLevel"].AsInt());
+  compare("heroes", before["heroes"].AsInt(), after["heroes"].AsInt());
+  compare("coins", *ParseBigInt(before["coins"].AsString()), *ParseBigInt(after["coins"].AsString()));
+  for (const auto& [item, amount] : before["items"].AsObject())
+    compare(item, amount.AsInt(), after["items"][item].AsInt());
+  if (after["guide"].AsString() != before["guide"].AsString()) losses += " guide " + after["guide"].AsString() + ";";
+  return losses;
+}
+
 TEST_F(AdversityTest, EachDamagedEntryOfAnAdvancedGameStopsTheStartByNameOrIsPlayedOver) {
   Do("sample");
   const int64_t now = WallClock::UnixSeconds();
   GetDriver().Finish();
-  const std::vector<Database::Row> keys = Database(Store()).Run("SELECT key FROM prefs ORDER BY key");
-  ASSERT_GT(keys.size(), 30u);
+  std::map<std::string, std::string> stored;
+  for (const Database::Row& row : Database(Store()).Run("SELECT key, value FROM prefs")) stored[row.at(0)] = row.at(1);
+  ASSERT_GT(stored.size(), 30u);
+  const auto textOf = [&](const char* name) { return stored.at(MD5Util::GetMD5(name)); };
+  // A record of its own members, and one that a save may leave without any.
+  const std::string record = textOf(Defines::CommonInfo), otherRecord = textOf(Defines::TeamInfo);
+  const std::string emptyRecord = textOf(Defines::TodayInfo), list = textOf("CrossTip");
+
   RandomSource random(1);
-  for (const Database::Row& row : keys) {
-    const std::string& key = row.at(0);
+  struct Damage {
+    const char* kind;
+    std::function<std::string(const std::string& key)> value;
+  };
+  const Damage damages[] = {
+      // Base64 of no whole number of cipher blocks, which no key deciphers.
+      {"noise",
+       [&](const std::string&) {
+         std::string noise(20, '\0');
+         for (char& byte : noise) byte = static_cast<char>(random.Range(0, 256));
+         return ToBase64(noise);
+       }},
+      {"an empty value", [](const std::string&) { return std::string(); }},
+      {"another row's record",
+       [&](const std::string& key) { return key == MD5Util::GetMD5(Defines::CommonInfo) ? otherRecord : record; }},
+      {"another row's empty record",
+       [&](const std::string& key) { return stored.at(key) == emptyRecord ? list : emptyRecord; }},
+  };
+
+  // The game as it starts on a copy of the folder with `key` given `value`, or undamaged without a key.
+  const auto start = [&](const std::string& key, const std::string& value, const auto& check) {
     const TempFolder trial;
     fs::copy(folder.Path(), trial.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    // Base64 of no whole number of cipher blocks, which no key deciphers.
-    std::string noise(20, '\0');
-    for (char& byte : noise) byte = static_cast<char>(random.Range(0, 256));
-    Database(trial.Path() / "prefs.db").Run("UPDATE prefs SET value = ? WHERE key = ?", {ToBase64(noise), key});
+    if (!key.empty()) Database(trial.Path() / "prefs.db").Run("UPDATE prefs SET value = ? WHERE key = ?", {value, key});
     const std::string damaged = ReadFile(trial.Path() / "prefs.db");
-
     Options given = options;
     given.engine.dataDir = trial.Path();
     given.engine.virtualStart = now;
     Driver driver(given);
     const JObject answer = driver.Run("wait 5");
     const bool onBoard = MainBoard::Ins() != nullptr;
+    const JObject state = answer["ok"].AsBool() ? driver.Run("state") : JObject();
     driver.Finish();
-    const std::vector<std::string> errors = driver.TakeErrors();
-    if (answer["ok"].AsBool()) {
-      EXPECT_TRUE(onBoard) << key << " neither stops the start nor lets it end: " << testing::PrintToString(errors);
-      EXPECT_THAT(errors, IsEmpty()) << key;
-      continue;
+    check(answer, onBoard, state, driver.TakeErrors(), ReadFile(trial.Path() / "prefs.db") == damaged);
+  };
+  JObject undamaged;
+  start("", "", [&](const JObject& answer, bool, const JObject& state, const std::vector<std::string>&, bool) {
+    ASSERT_TRUE(answer["ok"].AsBool());
+    undamaged = state;
+  });
+  for (const Damage& damage : damages) {
+    for (const auto& [key, value] : stored) {
+      const std::string trial = fmt::format("{} given {}", key, damage.kind);
+      start(key, damage.value(key),
+            [&](const JObject& answer, bool onBoard, const JObject& state, const std::vector<std::string>& errors,
+                bool storeKept) {
+              if (answer["ok"].AsBool()) {
+                EXPECT_TRUE(onBoard) << trial << " neither stops the start nor lets it end: " << PrintToString(errors);
+                EXPECT_THAT(errors, IsEmpty()) << trial;
+                EXPECT_EQ(Losses(undamaged, state), "") << trial << " plays on with less";
+                return;
+              }
+              const std::string message = answer["error"].AsString();
+              EXPECT_TRUE(NamesEntry(message, key)) << trial << " stops the start with: " << message;
+              EXPECT_THAT(errors, AllOf(Not(IsEmpty()), Each(message))) << trial;
+              EXPECT_TRUE(storeKept) << message;
+            });
     }
-    const std::string message = answer["error"].AsString();
-    EXPECT_TRUE(NamesEntry(message, key)) << key << " stops the start with: " << message;
-    EXPECT_THAT(errors, AllOf(Not(IsEmpty()), Each(message))) << key;
-    EXPECT_TRUE(ReadFile(trial.Path() / "prefs.db") == damaged) << message;
   }
 }
 

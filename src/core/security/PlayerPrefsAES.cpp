@@ -9,7 +9,10 @@
 namespace barricade {
 
 DamagedEntryError::DamagedEntryError(std::string_view key, const CipherError& cause)
-    : CipherError(fmt::format("The saved \"{}\" cannot be read: {}", key, cause.what())) {}
+    : DamagedEntryError(key, cause.what()) {}
+
+DamagedEntryError::DamagedEntryError(std::string_view key, std::string_view reason)
+    : CipherError(fmt::format("The saved \"{}\" cannot be read: {}", key, reason)) {}
 
 }  // namespace barricade
 
@@ -18,11 +21,27 @@ namespace {
 
 void SetValue(std::string_view key, const FormatArg& value) { SetString(key, ToText(value, {}, Culture::Invariant())); }
 
+// `opt` when there is no entry. A setter writes every value whole, so an entry that `parse` refuses is damage, and
+// taking `opt` for it would have the next save write over what was there.
+template <class T, class Parse>
+T GetValue(std::string_view key, T opt, std::string_view kind, Parse parse) {
+  const std::optional<std::string> text = Find(key);
+  if (!text) return opt;
+  if (text->empty()) throw DamagedEntryError(key, "it is empty");
+  const std::optional<T> value = parse(*text);
+  if (!value) throw DamagedEntryError(key, fmt::format("it holds no {}", kind));
+  return *value;
+}
+
 }  // namespace
 
-std::string GetString(std::string_view key, std::string_view opt) {
-  const std::string stored = Global<Preferences>().GetString(MD5Util::GetMD5(key));
-  if (stored.empty()) return std::string(opt);
+std::optional<std::string> Find(std::string_view key) {
+  const std::string hashed = MD5Util::GetMD5(key);
+  const Preferences& preferences = Global<Preferences>();
+  if (!preferences.HasKey(hashed)) return std::nullopt;
+  const std::string stored = preferences.GetString(hashed);
+  // An empty text enciphers to nothing, whose Base64 is empty too.
+  if (stored.empty()) return std::string();
   try {
     return AESUtil::DefaultDecrypt(stored);
   } catch (const CipherError& error) {
@@ -31,15 +50,26 @@ std::string GetString(std::string_view key, std::string_view opt) {
   }
 }
 
-int GetInt(std::string_view key, int opt) { return ParseInt(GetString(key)).value_or(opt); }
-int64_t GetLong(std::string_view key, int64_t opt) { return ParseLong(GetString(key)).value_or(opt); }
+std::string GetString(std::string_view key, std::string_view opt) {
+  std::optional<std::string> text = Find(key);
+  return text && !text->empty() ? std::move(*text) : std::string(opt);
+}
+
+int GetInt(std::string_view key, int opt) {
+  return GetValue(key, opt, "whole number of 32 bits", [](std::string_view text) { return ParseInt(text); });
+}
+int64_t GetLong(std::string_view key, int64_t opt) {
+  return GetValue(key, opt, "whole number of 64 bits", [](std::string_view text) { return ParseLong(text); });
+}
 float GetFloat(std::string_view key, float opt) {
-  return ParseFloat(GetString(key), Culture::Invariant()).value_or(opt);
+  return GetValue(key, opt, "number", [](std::string_view text) { return ParseFloat(text, Culture::Invariant()); });
 }
 double GetDouble(std::string_view key, double opt) {
-  return ParseDouble(GetString(key), Culture::Invariant()).value_or(opt);
+  return GetValue(key, opt, "number", [](std::string_view text) { return ParseDouble(text, Culture::Invariant()); });
 }
-bool GetBool(std::string_view key, bool opt) { return ParseBool(GetString(key)).value_or(opt); }
+bool GetBool(std::string_view key, bool opt) {
+  return GetValue(key, opt, "True or False", [](std::string_view text) { return ParseBool(text); });
+}
 
 void SetString(std::string_view key, std::string_view value) {
   Global<Preferences>().SetString(MD5Util::GetMD5(key), AESUtil::DefaultEncrypt(value));

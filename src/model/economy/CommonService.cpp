@@ -48,7 +48,10 @@ auto& EntryOf(Map& byKind, ItemType type) {
 
 void CommonService::Load() {
   LoadBuffs();
-  ReadSave(Defines::CommonInfo, [this](const JToken& saved) { LoadProgress(saved.AsObject()); });
+  const SavedForm form =
+      SavedForm::Object({Defines::Coin, Defines::MaxLevel, Defines::ChallengeLevel, Defines::BloodyMode,
+                         Defines::SharkMode, Defines::OnlineBuffIndex, Defines::OfflineBuffIndex, Defines::QuitTime});
+  ReadSave(Defines::CommonInfo, form, [this](const JToken& saved) { LoadProgress(saved.AsObject()); });
   SetPlayerLevel(true);
   SetBuffState();
 }

@@ -7,7 +7,8 @@
 namespace barricade {
 
 void PackageService::Load() {
-  ReadSave(Defines::HeroPackageInfo, [this](const JToken& saved) {
+  const SavedForm form = SavedForm::Object({Defines::HeroInfo, Defines::PackageCount, Defines::PackageHeroIndex});
+  ReadSave(Defines::HeroPackageInfo, form, [this](const JToken& saved) {
     _heroIndex = saved[Defines::PackageHeroIndex].OptInt();
     PackageCount = saved[Defines::PackageCount].OptInt(MiscConfig::Get().DefaultPackageCount);
     // Heroes of the wrong form must fail the load: taken for none, they would be saved over.
@@ -44,7 +45,8 @@ void PackageService::RemoveHero(const HeroInfo& info) {
 
 HeroPtr PackageService::GetHeroByIndex(int index) const {
   const auto found = std::ranges::find(_allHeroInfo, index, &HeroInfo::Index);
-  if (found == _allHeroInfo.end()) throw std::out_of_range(fmt::format("the bag holds no hero {}", index));
+  if (found == _allHeroInfo.end())
+    throw std::out_of_range(fmt::format("the saved \"{}\" holds no hero {}", Defines::HeroPackageInfo, index));
   return *found;
 }
 

@@ -27,7 +27,13 @@ JObject AchievementInfo::ToJson() const { return {{"Progress", Progress}, {"Leve
 
 void AchievementService::Load() {
   const std::vector<AchievementData> tiers = ReadTable<AchievementData>("AchievementData");
-  ReadSave(Defines::AchievementInfo, [&](const JToken& saved) {
+  const SavedForm form = SavedForm::Object({}, [this] {
+    std::vector<std::string> members;
+    for (const AchievementInfo& info : _achievementInfos)
+      members.push_back(InfoPrimaryKey(info.Data().Type, info.Data().Param));
+    return members;
+  });
+  ReadSave(Defines::AchievementInfo, form, [&](const JToken& saved) {
     for (const AchievementData& tier : tiers) {
       if (AchievementInfo* known = Find(tier.Type, tier.Param)) {
         known->AddData(tier);

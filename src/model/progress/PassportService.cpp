@@ -35,7 +35,12 @@ void PassportService::Load() {
   });
   PassportResetTime = ReadSavedLong(Defines::PassPortResetTime, 0);
   KeysCount = ReadSavedInt(Defines::PassPortKeys, 0);
-  ReadSave(Defines::PassPortState, [this](const JToken& saved) {
+  const SavedForm form = SavedForm::Object({}, [this] {
+    std::vector<std::string> members;
+    for (const auto& [keys, claims] : PassportStates) members.push_back(std::to_string(keys));
+    return members;
+  });
+  ReadSave(Defines::PassPortState, form, [this](const JToken& saved) {
     for (auto& [keys, claims] : PassportStates) {
       const JObject node = saved.AsObject()[keys].OptObject();
       claims = {node["GetFree"].OptBool(), node["GetAdvanced"].OptBool()};

@@ -16,10 +16,10 @@ constexpr const char* CrossTipKey = "CrossTip";
 
 void PlotService::Load() {
   _crossCount = ReadSavedInt(CrossCountKey, 0);
-  ReadSave(CrossTipKey, [this](const JToken& saved) {
+  ReadSave(CrossTipKey, SavedForm::Array(), [this](const JToken& saved) {
     for (const JToken& tip : saved.OptArray()) _crossTip.insert(tip.AsInt());
   });
-  CurrentGuide = static_cast<GuideType>(ReadSavedInt(CurrentGuideKey, 0));
+  CurrentGuide = ReadSavedEnum(CurrentGuideKey, GuideType::AllHeroFight);
 }
 
 void PlotService::Start() { ModelPorts::Get().SetGuideType(); }

@@ -26,7 +26,8 @@ JObject TaskInfo::ToJson() const { return {{"Progress", Progress}, {"IsReceive",
 void TaskService::Load() {
   isNewDay_ = ReadSavedLong(Defines::FlushTask, 0) <= TimeUtil::TodayStamp();
   if (isNewDay_) return _taskInfos.Load(&TaskData::Type, JObject());
-  ReadSave(Defines::TaskInfo, [this](const JToken& saved) { _taskInfos.Load(&TaskData::Type, saved); });
+  ReadSave(Defines::TaskInfo, SavedForm::Object({}, [this] { return _taskInfos.MemberNames(); }),
+           [this](const JToken& saved) { _taskInfos.Load(&TaskData::Type, saved); });
 }
 
 void TaskService::Start() {

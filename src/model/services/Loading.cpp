@@ -37,8 +37,29 @@ void ForEachRow(const std::string& table, const std::function<void(const JToken&
   });
 }
 
-void ReadSave(const std::string& key, const std::function<void(const JToken& saved)>& read) {
-  Reading(SaveName(key), [&] { read(Utils::GetJson(key)); });
+SavedForm SavedForm::Object(std::vector<std::string> members) { return Object(std::move(members), nullptr); }
+
+SavedForm SavedForm::Object(std::vector<std::string> members, Names rows) {
+  return {JType::Object, std::move(members), std::move(rows)};
+}
+
+SavedForm SavedForm::Array() { return {JType::Array, {}, nullptr}; }
+
+void ReadSave(const std::string& key, const SavedForm& form, const std::function<void(const JToken& saved)>& read) {
+  Reading(SaveName(key), [&] {
+    const std::optional<JToken> saved = Utils::FindJson(key);
+    if (!saved) return read(JObject());
+    if (!saved->Is(form.kind)) ThrowWrongKind(*saved, form.kind);
+    const auto holds = [&](const std::string& member) { return saved->AsObject().Contains(member); };
+    for (const std::string& member : form.members) {
+      if (!holds(member)) throw std::runtime_error(fmt::format("it lacks {}, which its save writes", member));
+    }
+    read(*saved);
+    // The rows are named once the save is read, when their table is loaded.
+    if (form.rows && std::ranges::none_of(form.rows(), holds)) {
+      throw std::runtime_error("it holds none of the rows that its save writes");
+    }
+  });
 }
 
 int ReadSavedInt(const std::string& key, int fallback) {
@@ -58,6 +79,16 @@ std::vector<int> ParseIntList(const std::string& text) {
     return *number;
   };
   return Utils::Str2Arr(text, parse, ',');
+}
+
+void ThrowWrongKind(const JToken& saved, JType kind) {
+  const std::string holder = saved.Name().empty() ? "it" : fmt::format("its {}", saved.Name());
+  throw std::runtime_error(
+      fmt::format("{} holds a JSON {} where its save writes an {}", holder, EnumName(saved.Type()), EnumName(kind)));
+}
+
+void ThrowUnnamedValue(const std::string& key, int number) {
+  throw LoadError(fmt::format("{} cannot be read: it holds {}, which is none of its values", SaveName(key), number));
 }
 
 void ThrowDuplicateKey(int key) { throw std::invalid_argument(fmt::format("the key {} is used twice", key)); }

@@ -33,14 +33,38 @@ std::vector<Row> ReadTable(const std::string& table) {
   return rows;
 }
 
-// Hands `read` the JSON saved under `key`: an empty object when there is none.
-void ReadSave(const std::string& key, const std::function<void(const JToken& saved)>& read);
+// What every save of a JSON row writes, so that the text of another row, or of another kind, is not taken for its own.
+struct SavedForm {
+  using Names = std::function<std::vector<std::string>()>;
+
+  // An object with each of `members`. Without any, it may be empty.
+  static SavedForm Object(std::vector<std::string> members = {});
+  // An object with each of `members`, and one member for each row of a design table, which `rows` names once the save
+  // is read. A save from before the table grew lacks the newer rows, so one of them is enough.
+  static SavedForm Object(std::vector<std::string> members, Names rows);
+  static SavedForm Array();
+
+  JType kind;
+  std::vector<std::string> members;
+  Names rows;
+};
+
+// Hands `read` the JSON saved under `key`, or an empty object when there is none: a new game. An entry that is there
+// but is empty, holds no JSON, or is not of `form`, is damage: the load fails with the entry's name, and nothing is
+// written over it.
+void ReadSave(const std::string& key, const SavedForm& form, const std::function<void(const JToken& saved)>& read);
 int ReadSavedInt(const std::string& key, int fallback);
 int64_t ReadSavedLong(const std::string& key, int64_t fallback);
+// A number that is no value of `E` is damage.
+template <NamedEnum E>
+E ReadSavedEnum(const std::string& key, E fallback);
 
 // A cell such as "3, 5,5". An empty piece is an error.
 std::vector<int> ParseIntList(const std::string& text);
 
+// For a saved value of another kind than its save writes.
+[[noreturn]] void ThrowWrongKind(const JToken& saved, JType kind);
+[[noreturn]] void ThrowUnnamedValue(const std::string& key, int number);
 [[noreturn]] void ThrowDuplicateKey(int key);
 [[noreturn]] void ThrowMissingRow(std::string_view table, int key);
 
@@ -74,7 +98,19 @@ class KeyedRows {
   void Load(Key Data::*key, const JToken& saved) {
     KeyedRows<Key, Data> design(table_);
     design.Load(key);
-    for (const Data* data : design.All()) Add(data->*key, saved[MemberName(data->*key)].OptObject(), *data);
+    for (const Data* data : design.All()) {
+      // Progress of another kind is another row's text, not progress to start again from.
+      const JToken progress = saved[MemberName(data->*key)];
+      if (!progress.IsNone() && !progress.IsObject()) ThrowWrongKind(progress, JType::Object);
+      Add(data->*key, progress.OptObject(), *data);
+    }
+  }
+
+  // The names of the members that SaveTo adds.
+  std::vector<std::string> MemberNames() const {
+    std::vector<std::string> names;
+    for (const Key key : keys_) names.push_back(MemberName(key));
+    return names;
   }
 
   // Adds those members to `saved`, and returns it.
@@ -116,5 +152,14 @@ class KeyedRows {
   std::vector<Key> keys_;
   std::vector<Row*> inOrder_;
 };
+
+template <NamedEnum E>
+E ReadSavedEnum(const std::string& key, E fallback) {
+  const int number = ReadSavedInt(key, static_cast<int>(fallback));
+  for (const E value : EnumValues<E>()) {
+    if (static_cast<int>(value) == number) return value;
+  }
+  ThrowUnnamedValue(key, number);
+}
 
 }  // namespace barricade

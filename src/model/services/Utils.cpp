@@ -22,9 +22,17 @@ JToken GetLocalJson(const std::string& key) {
   return ParseWhole(table->text);
 }
 
-JToken GetJson(const std::string& key) {
-  const std::string text = PlayerPrefsAES::GetString(key);
-  return text.empty() ? JObject() : ParseWhole(text);
+JToken GetJson(const std::string& key) { return FindJson(key).value_or(JObject()); }
+
+std::optional<JToken> FindJson(const std::string& key) {
+  const std::optional<std::string> text = PlayerPrefsAES::Find(key);
+  if (!text) return std::nullopt;
+  if (text->empty()) throw DamagedEntryError(key, "it is empty");
+  try {
+    return ParseWhole(*text);
+  } catch (const std::exception& error) {
+    throw DamagedEntryError(key, error.what());
+  }
 }
 
 void SaveJson(const std::string& key, const JToken& token) { PlayerPrefsAES::SetString(key, token.ToString()); }

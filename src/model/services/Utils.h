@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,11 @@ namespace barricade::Utils {
 
 // A design table. `ReadTable` in Loading.h also builds its rows.
 JToken GetLocalJson(const std::string& key);
-// An empty object when nothing is stored.
+// An empty object when nothing is stored. An entry that is there but empty, or holds no JSON, throws
+// DamagedEntryError: no save writes one.
 JToken GetJson(const std::string& key);
+// As GetJson, but nothing when nothing is stored.
+std::optional<JToken> FindJson(const std::string& key);
 void SaveJson(const std::string& key, const JToken& token);
 
 template <IRandomItem T>

@@ -58,7 +58,9 @@ void ResearchInfo::LevelChange() const {
 JObject ResearchInfo::ToJson() const { return {{"Level", Level}, {"IsUnlock", IsUnlock}}; }
 
 void ResearchService::Load() {
-  ReadSave(Defines::ResearchInfo, [this](const JToken& saved) { _researchInfos.Load(&ResearchData::Type, saved); });
+  const SavedForm form = SavedForm::Object({}, [this] { return _researchInfos.MemberNames(); });
+  ReadSave(Defines::ResearchInfo, form,
+           [this](const JToken& saved) { _researchInfos.Load(&ResearchData::Type, saved); });
 }
 
 void ResearchService::Save() { Utils::SaveJson(Defines::ResearchInfo, _researchInfos.SaveTo(JObject())); }
