@@ -191,6 +191,46 @@ TEST_F(StartTest, ATableThatCannotBeReadIsSetAsideAndItsMendArrivesAtTheNextStar
   EXPECT_THAT(targets(), ElementsAre(900));
 }
 
+TEST_F(StartTest, WhateverADownloadedFileMakesFailIsSetAsideAndTheGameGoesOnWithoutIt) {
+  struct Case {
+    const char* patch;
+    Bundle::Files files;
+  };
+  const Case cases[] = {
+      {"TaskData", {{"TaskData.json", R"([{"Type": "x", "Target": 5}])"}}},
+      {"LevelData", {{"LevelData.json", "[]"}}},
+      {"ScriptText", {{"ScriptText.json", "[1, 2, 3]"}}},
+      {"UIPrefabText", {{"UIPrefabText.json", R"({"x": 5})"}}},
+      {"ClientConfig", {{"ClientConfig.txt", "hello"}}},
+      {"TaskData", {{"Other.json", "[]"}}},
+      {"Loading", {{"Other.png", "x"}}},
+      {"UI", {{"UI.png", "no picture"}}},
+  };
+  GetDriver();
+  int number = 0;
+  for (const auto& [patch, files] : cases) {
+    const std::filesystem::path data = folder.Path() / std::to_string(++number);
+    ReplaceFile(data / "server/patches" / patch, Bundle::Pack(files));
+    GetDriver().RestartIn(data, StartTime);
+    // The first start fetches the file; some kinds make it fail already in the restart that follows, others at the
+    // next start. Each start fetches the file again, since the server still offers it.
+    const auto fetched = [&] { return MainBoard::Ins() && std::filesystem::exists(data / "Update/.patchIndex"); };
+    ASSERT_TRUE(WaitUntil(fetched)) << patch;
+    for (int start = 0; start < 3; ++start) {
+      GetDriver().Restart();
+      ASSERT_TRUE(WaitUntil([&] { return fetched() && !std::filesystem::exists(data / "Update" / patch); }))
+          << patch << " " << start;
+      Do("wait 3");
+      EXPECT_THAT(Views(), Contains("UI/MainBoard")) << patch << " " << start;
+    }
+
+    ReplaceFile(data / "server/patches/UI_!_CommonTip", Bundle::Pack({{"CommonTip.xml", R"(<Object name="Patched"/>)"}}));
+    GetDriver().Restart();
+    EXPECT_TRUE(WaitUntil([] { return MainBoard::Ins() && UIMod::FindTemplate("UI/CommonTip")->name == "Patched"; }))
+        << patch;
+  }
+}
+
 TEST_F(StartTest, APatchSetAsideInPlayHasTheNextStartCheckAtOnce) {
   OpenBoard();
   ReplaceFile(folder.Path() / "Update/UI_!_CommonTip", Bundle::Pack({{"CommonTip.xml", "<Object"}}));
