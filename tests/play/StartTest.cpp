@@ -214,32 +214,42 @@ TEST_F(StartTest, WhateverADownloadedFileMakesFailIsSetAsideAndTheGameGoesOnWith
     GetDriver().RestartIn(data, StartTime);
     // The first start fetches the file; some kinds make it fail already in the restart that follows, others at the
     // next start. Each start fetches the file again, since the server still offers it.
-    const auto fetched = [&] { return MainBoard::Ins() && std::filesystem::exists(data / "Update/.patchIndex"); };
-    ASSERT_TRUE(WaitUntil(fetched)) << patch;
-    for (int start = 0; start < 3; ++start) {
-      GetDriver().Restart();
-      ASSERT_TRUE(WaitUntil([&] { return fetched() && !std::filesystem::exists(data / "Update" / patch); }))
-          << patch << " " << start;
-      Do("wait 3");
+    for (int start = 0; start < 4; ++start) {
+      if (start > 0) GetDriver().Restart();
+      const auto up = [&] {
+        return MainBoard::Ins() && std::filesystem::exists(data / "Update/.patchIndex") &&
+               (start == 0 || !std::filesystem::exists(data / "Update" / patch));
+      };
+      ASSERT_TRUE(WaitUntil(up)) << patch << " " << start;
+      Do("wait 10");
       EXPECT_THAT(Views(), Contains("UI/MainBoard")) << patch << " " << start;
     }
 
-    ReplaceFile(data / "server/patches/UI_!_CommonTip", Bundle::Pack({{"CommonTip.xml", R"(<Object name="Patched"/>)"}}));
+    ReplaceFile(data / "server/patches/UI_!_CommonTip",
+                Bundle::Pack({{"CommonTip.xml", R"(<Object name="Patched"/>)"}}));
     GetDriver().Restart();
     EXPECT_TRUE(WaitUntil([] { return MainBoard::Ins() && UIMod::FindTemplate("UI/CommonTip")->name == "Patched"; }))
         << patch;
   }
 }
 
-TEST_F(StartTest, APatchSetAsideInPlayHasTheNextStartCheckAtOnce) {
-  OpenBoard();
-  ReplaceFile(folder.Path() / "Update/UI_!_CommonTip", Bundle::Pack({{"CommonTip.xml", "<Object"}}));
-  ResManager::Ins()->ReadDownloadDir();
-  ASSERT_NE(UIMod::FindTemplate("UI/CommonTip")->name, "Patched");
-  PublishPatch();
-  // As the game restarts itself: in the middle of a frame.
-  Timer::Schedule([] { Client::Ins()->RestartGame(); }, 0.1f, true);
-  EXPECT_TRUE(WaitUntil([] { return MainBoard::Ins() && UIMod::FindTemplate("UI/CommonTip")->name == "Patched"; }));
+TEST_F(StartTest, APatchSetAsideInPlayHasTheNextStartOrReturnCheckAtOnce) {
+  const std::function<void()> ways[] = {
+      // As the game restarts itself: in the middle of a frame.
+      [] { Timer::Schedule([] { Client::Ins()->RestartGame(); }, 0.1f, true); },
+      [this] { Do("pause 10"); },
+  };
+  for (const std::function<void()>& again : ways) {
+    GetDriver().RestartIn(folder.Path() / std::to_string(&again - ways), StartTime);
+    OpenBoard();
+    ReplaceFile(Engine::Current().DataDir() / "Update/UI_!_CommonTip", Bundle::Pack({{"CommonTip.xml", "<Object"}}));
+    ResManager::Ins()->ReadDownloadDir();
+    ASSERT_NE(UIMod::FindTemplate("UI/CommonTip")->name, "Patched");
+    ReplaceFile(Engine::Current().DataDir() / "server/patches/UI_!_CommonTip",
+                Bundle::Pack({{"CommonTip.xml", R"(<Object name="Patched"/>)"}}));
+    again();
+    EXPECT_TRUE(WaitUntil([] { return MainBoard::Ins() && UIMod::FindTemplate("UI/CommonTip")->name == "Patched"; }));
+  }
 }
 
 TEST_F(StartTest, ADamagedSaveStopsTheStartAndIsLeftAsItWas) {
