@@ -212,8 +212,8 @@ TEST_F(StartTest, WhateverADownloadedFileMakesFailIsSetAsideAndTheGameGoesOnWith
     const std::filesystem::path data = folder.Path() / std::to_string(++number);
     ReplaceFile(data / "server/patches" / patch, Bundle::Pack(files));
     GetDriver().RestartIn(data, StartTime);
-    // The first start fetches the file; some kinds make it fail already in the restart that follows, others at the
-    // next start. Each start fetches the file again, since the server still offers it.
+    // The first start fetches the file; some kinds make it fail already in the restart that follows, others only at
+    // the next start.
     for (int start = 0; start < 4; ++start) {
       if (start > 0) GetDriver().Restart();
       const auto up = [&] {
