@@ -255,6 +255,9 @@ TEST_F(StartTest, APatchSetAsideInPlayHasTheNextStartOrReturnCheckAtOnce) {
 TEST_F(StartTest, ADamagedSaveStopsTheStartAndIsLeftAsItWas) {
   const std::string entry = MD5Util::GetMD5("CommonInfo");
   OpenBoard();
+  // A good patch, which the start reads before the save: it is not to blame.
+  const std::filesystem::path patch = folder.Path() / "Update/ScriptText";
+  ReplaceFile(patch, Bundle::Pack({{"ScriptText.json", *Resources::ReadShipped("ScriptText", ".json")}}));
   beforeStart = [&] { Global<Preferences>().SetString(entry, "no cipher text"); };
   GetDriver().Restart();
   ExpectFatalStart("CommonInfo");
@@ -263,6 +266,7 @@ TEST_F(StartTest, ADamagedSaveStopsTheStartAndIsLeftAsItWas) {
   GetDriver().Restart();
   ExpectFatalStart("CommonInfo");
   EXPECT_EQ(Global<Preferences>().GetString(entry), "no cipher text");
+  EXPECT_TRUE(std::filesystem::exists(patch));
   EXPECT_NE(GetDriver().Finish(), 0);
 }
 

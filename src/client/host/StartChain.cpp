@@ -1,5 +1,8 @@
 #include "client/host/StartChain.h"
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <memory>
 
 #include "client/host/Client.h"
@@ -50,12 +53,25 @@ struct Chain : Tracked {
   std::shared_ptr<Attempt> current;
 };
 
+// Whether the message speaks of the resource, as in "TaskData.json" or "UI/white".
+bool Names(std::string_view message, std::string_view path) {
+  for (size_t at = message.find(path); at != message.npos; at = message.find(path, at + 1)) {
+    const bool starts =
+        at == 0 || !(std::isalnum(static_cast<unsigned char>(message[at - 1])) || message[at - 1] == '_');
+    const size_t end = at + path.size();
+    if (starts && end < message.size() && (message[end] == '.' || message[end] == '/')) return true;
+  }
+  return false;
+}
+
 void Fail(const std::string& message) {
   Global<Chain>().current = nullptr;
   const Resources::Uses uses = Resources::TakeUses();
-  if (!Resources::Refuse(uses.last, message) && !Resources::Refuse(uses.all, message)) {
-    return ReportFatalError(message);
-  }
+  // Beyond the load made last, only what the message names: a damaged save, say, is no downloaded file's fault.
+  std::set<std::string, std::less<>> named;
+  std::ranges::copy_if(uses.all, std::inserter(named, named.end()),
+                       [&](const auto& path) { return Names(message, path); });
+  if (!Resources::Refuse(uses.last, message) && !Resources::Refuse(named, message)) return ReportFatalError(message);
   Log::Warning("The start failed on downloaded files, and begins again without them: {}", message);
   Client::StartAgain();
 }

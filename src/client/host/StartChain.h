@@ -12,8 +12,9 @@ void Begin();
 //
 // A failed start that used downloaded files sets aside those that the failure is laid at, and the game starts again
 // from the menu scene at once, in the same run: first the files of the load that the failing code made last, since
-// it failed on what that gave, and when none of them is still in force, all that the start used. Only a start that
-// fails without a downloaded file left to blame ends the game with the failure notice.
+// it failed on what that gave, and when none of them is still in force, those that the start used and the message
+// names. A start that fails without a downloaded file left to blame, such as one whose save is damaged, ends the game
+// with the failure notice.
 void Run(const std::function<void()>& step);
 // The way on from a step that goes on later: calling it runs `next` as `Run` does. A start whose way on is dropped
 // uncalled can never end, so it has failed, with the error that was logged last.
