@@ -208,9 +208,10 @@ TEST_F(StartTest, WhateverADownloadedFileMakesFailIsSetAsideAndTheGameGoesOnWith
   };
   GetDriver();
   int number = 0;
-  for (const auto& [patch, files] : cases) {
+  for (const Case& given : cases) {
+    const std::string patch = given.patch;
     const std::filesystem::path data = folder.Path() / std::to_string(++number);
-    ReplaceFile(data / "server/patches" / patch, Bundle::Pack(files));
+    ReplaceFile(data / "server/patches" / patch, Bundle::Pack(given.files));
     GetDriver().RestartIn(data, StartTime);
     // The first start fetches the file; some kinds make it fail already in the restart that follows, others only at
     // the next start.
