@@ -1,6 +1,7 @@
 #include "ClientTest.h"
 #include "client/ads/AdsModule.h"
 #include "client/host/EventManage.h"
+#include "client/host/StartChain.h"
 #include "client/host/WordFilterModule.h"
 #include "client/native/NativeModule.h"
 #include "client/native/NotificationModule.h"
@@ -39,20 +40,51 @@ TEST_F(Host, StartWaitsForTheHostThenRunsTheModulesInOrder) {
 }
 
 TEST_F(Host, AModuleThatFailsToStartEndsTheGameWithItsReason) {
-  // Within `Init` itself, and in a later frame, after the host's answer.
-  for (const std::string function : {"setCallback", "cleanNotification"}) {
-    ScriptedHost::Install()->script[function] = [function](const HostArgs&) -> HostValue {
-      throw std::runtime_error(function + " is broken");
+  struct Case {
+    const char* function;
+    std::function<void()> fail;
+    std::string reason;
+  };
+  // Within `Init` itself, and in a later frame after the host's answer, with any kind of exception.
+  for (const Case& given : {
+           Case{"setCallback", [] { throw std::runtime_error("setCallback is broken"); }, "setCallback is broken"},
+           Case{"cleanNotification", [] { throw std::runtime_error("it is broken"); }, "it is broken"},
+           Case{"cleanNotification", [] { throw 42; }, "exception of unknown type"},
+       }) {
+    ScriptedHost::Install()->script[given.function] = [&given](const HostArgs&) -> HostValue {
+      given.fail();
+      return {};
     };
     bool started = false;
-    Client::Create()->Init([&] { started = true; });
+    StartChain::Begin();
+    StartChain::Run([&] { Client::Create()->Init([&] { started = true; }); });
     RunFor(1);
-    EXPECT_EQ(FatalError(), function + " is broken");
-    EXPECT_FALSE(started) << function;
-    EXPECT_FALSE(Client::IsInited()) << function;
-    ExpectError(function);
+    ASSERT_TRUE(FatalError()) << given.function;
+    EXPECT_THAT(*FatalError(), HasSubstr(given.reason));
+    EXPECT_FALSE(started) << given.function;
+    EXPECT_FALSE(Client::IsInited()) << given.function;
+    ExpectError(given.reason);
     Restart();
   }
+}
+
+TEST_F(Host, AStartWhoseWayOnIsLostHasFailedWithTheLastError) {
+  StartChain::Begin();
+  std::function<void()> wayOn = StartChain::Then([] { ADD_FAILURE() << "went on"; });
+  Log::Error("the answer never came");
+  wayOn = nullptr;
+  Step();
+  EXPECT_EQ(FatalError(), "the answer never came");
+  ExpectError("the answer never came");
+
+  // One that was broken off on purpose has not failed.
+  Restart();
+  StartChain::Begin();
+  wayOn = StartChain::Then([] {});
+  StartChain::Abandon();
+  wayOn = nullptr;
+  Step();
+  EXPECT_FALSE(FatalError());
 }
 
 TEST_F(Host, RestartDropsTheClientItsAnswersAndTheUiRoot) {

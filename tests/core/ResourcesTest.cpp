@@ -94,6 +94,16 @@ TEST_F(PatchedResources, APatchThatCannotBeLoadedGivesWayToTheBuiltInResourceFor
   }
 }
 
+TEST_F(PatchedResources, AGoodPatchIsNotSetAsideWithTheBrokenOneThatUsedIt) {
+  Resources::Provide("UI/Page.xml", R"(<Object><Use template="UI/Part"/></Object>)");
+  Resources::Provide("UI/Part.xml", R"(<Object name="Old"/>)");
+  Download("UI_!_Part", Bundle::Pack({{"Part.xml", R"(<Object name="New"/>)"}}));
+  Download("UI_!_Page", Bundle::Pack({{"Page.xml", R"(<Object><Use template="UI/Part"/><Nonsense/></Object>)"}}));
+  EXPECT_EQ(UResources::Load<SceneObject>("UI/Page")->Child(0).name, "New");
+  EXPECT_FALSE(UResources::ReqFile("UI_!_Page"));
+  EXPECT_TRUE(UResources::ReqFile("UI_!_Part"));
+}
+
 TEST_F(PatchedResources, ALoadedPatchIsKeptUntilTheSceneChanges) {
   Download("Table", Bundle::Pack({{"Table.txt", "patched"}}));
   Download("Bonus", Bundle::Pack({{"Bonus.xml", "<Scene/>"}}));

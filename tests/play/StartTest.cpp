@@ -191,20 +191,74 @@ TEST_F(StartTest, ATableThatCannotBeReadIsSetAsideAndItsMendArrivesAtTheNextStar
   EXPECT_THAT(targets(), ElementsAre(900));
 }
 
-TEST_F(StartTest, APatchSetAsideInPlayHasTheNextStartCheckAtOnce) {
-  OpenBoard();
-  ReplaceFile(folder.Path() / "Update/UI_!_CommonTip", Bundle::Pack({{"CommonTip.xml", "<Object"}}));
-  ResManager::Ins()->ReadDownloadDir();
-  ASSERT_NE(UIMod::FindTemplate("UI/CommonTip")->name, "Patched");
-  PublishPatch();
-  // As the game restarts itself: in the middle of a frame.
-  Timer::Schedule([] { Client::Ins()->RestartGame(); }, 0.1f, true);
-  EXPECT_TRUE(WaitUntil([] { return MainBoard::Ins() && UIMod::FindTemplate("UI/CommonTip")->name == "Patched"; }));
+TEST_F(StartTest, WhateverADownloadedFileMakesFailIsSetAsideAndTheGameGoesOnWithoutIt) {
+  struct Case {
+    const char* patch;
+    Bundle::Files files;
+  };
+  const Case cases[] = {
+      {"TaskData", {{"TaskData.json", R"([{"Type": "x", "Target": 5}])"}}},
+      {"LevelData", {{"LevelData.json", "[]"}}},
+      {"ScriptText", {{"ScriptText.json", "[1, 2, 3]"}}},
+      {"UIPrefabText", {{"UIPrefabText.json", R"({"x": 5})"}}},
+      {"ClientConfig", {{"ClientConfig.txt", "hello"}}},
+      {"TaskData", {{"Other.json", "[]"}}},
+      {"Loading", {{"Other.png", "x"}}},
+      {"UI", {{"UI.png", "no picture"}}},
+  };
+  GetDriver();
+  int number = 0;
+  for (const Case& given : cases) {
+    const std::string patch = given.patch;
+    const std::filesystem::path data = folder.Path() / std::to_string(++number);
+    ReplaceFile(data / "server/patches" / patch, Bundle::Pack(given.files));
+    GetDriver().RestartIn(data, StartTime);
+    // The first start fetches the file; some kinds make it fail already in the restart that follows, others only at
+    // the next start.
+    for (int start = 0; start < 4; ++start) {
+      if (start > 0) GetDriver().Restart();
+      const auto up = [&] {
+        return MainBoard::Ins() && std::filesystem::exists(data / "Update/.patchIndex") &&
+               (start == 0 || !std::filesystem::exists(data / "Update" / patch));
+      };
+      ASSERT_TRUE(WaitUntil(up)) << patch << " " << start;
+      Do("wait 10");
+      EXPECT_THAT(Views(), Contains("UI/MainBoard")) << patch << " " << start;
+    }
+
+    ReplaceFile(data / "server/patches/UI_!_CommonTip",
+                Bundle::Pack({{"CommonTip.xml", R"(<Object name="Patched"/>)"}}));
+    GetDriver().Restart();
+    EXPECT_TRUE(WaitUntil([] { return MainBoard::Ins() && UIMod::FindTemplate("UI/CommonTip")->name == "Patched"; }))
+        << patch;
+  }
+}
+
+TEST_F(StartTest, APatchSetAsideInPlayHasTheNextStartOrReturnCheckAtOnce) {
+  const std::function<void()> ways[] = {
+      // As the game restarts itself: in the middle of a frame.
+      [] { Timer::Schedule([] { Client::Ins()->RestartGame(); }, 0.1f, true); },
+      [this] { Do("pause 10"); },
+  };
+  for (const std::function<void()>& again : ways) {
+    GetDriver().RestartIn(folder.Path() / std::to_string(&again - ways), StartTime);
+    OpenBoard();
+    ReplaceFile(Engine::Current().DataDir() / "Update/UI_!_CommonTip", Bundle::Pack({{"CommonTip.xml", "<Object"}}));
+    ResManager::Ins()->ReadDownloadDir();
+    ASSERT_NE(UIMod::FindTemplate("UI/CommonTip")->name, "Patched");
+    ReplaceFile(Engine::Current().DataDir() / "server/patches/UI_!_CommonTip",
+                Bundle::Pack({{"CommonTip.xml", R"(<Object name="Patched"/>)"}}));
+    again();
+    EXPECT_TRUE(WaitUntil([] { return MainBoard::Ins() && UIMod::FindTemplate("UI/CommonTip")->name == "Patched"; }));
+  }
 }
 
 TEST_F(StartTest, ADamagedSaveStopsTheStartAndIsLeftAsItWas) {
   const std::string entry = MD5Util::GetMD5("CommonInfo");
   OpenBoard();
+  // A good patch, which the start reads before the save: it is not to blame.
+  const std::filesystem::path patch = folder.Path() / "Update/ScriptText";
+  ReplaceFile(patch, Bundle::Pack({{"ScriptText.json", *Resources::ReadShipped("ScriptText", ".json")}}));
   beforeStart = [&] { Global<Preferences>().SetString(entry, "no cipher text"); };
   GetDriver().Restart();
   ExpectFatalStart("CommonInfo");
@@ -213,6 +267,7 @@ TEST_F(StartTest, ADamagedSaveStopsTheStartAndIsLeftAsItWas) {
   GetDriver().Restart();
   ExpectFatalStart("CommonInfo");
   EXPECT_EQ(Global<Preferences>().GetString(entry), "no cipher text");
+  EXPECT_TRUE(std::filesystem::exists(patch));
   EXPECT_NE(GetDriver().Finish(), 0);
 }
 

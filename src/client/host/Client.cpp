@@ -5,12 +5,12 @@
 #include "client/ads/AdsModule.h"
 #include "client/host/AsyncExt.h"
 #include "client/host/EventModule.h"
+#include "client/host/StartChain.h"
 #include "client/host/WordFilterModule.h"
 #include "client/native/NativeModule.h"
 #include "client/native/NotificationModule.h"
 #include "client/platform/AnalytcsModule.h"
 #include "client/purchase/IAPModule.h"
-#include "engine/platform/FatalError.h"
 #include "engine/scene/World.h"
 #include "ui/stack/UIMod.h"
 
@@ -43,26 +43,27 @@ bool Client::IsInited() { return Ins() && Ins()->Inited; }
 void Client::Init(std::function<void()> cb) {
   Log::Info("客户端开始初始化");
   AddModules();
-  // A step may run in a later frame, from a host's answer or a reply, where nobody would hear what it throws.
+  // A module may go on in a later frame, from a host's answer or a reply, so each way on is a step of the start.
   const auto start = [](const std::unique_ptr<BaseModule>& module, std::function<void()> next) {
-    RunOrEndTheGame([&] { module->Init(std::move(next)); });
+    module->Init(StartChain::Then(std::move(next)));
   };
   AsyncExt::ForEachAsync(modList, start, [this, cb = std::move(cb)] {
-    RunOrEndTheGame([&] {
-      for (const auto& module : modList) module->Ready();
-      Log::Info("客户端初始化结束");
-      if (cb) cb();
-      Inited = true;
-    });
+    for (const auto& module : modList) module->Ready();
+    Log::Info("客户端初始化结束");
+    if (cb) cb();
+    Inited = true;
   });
 }
 
-void Client::RestartGame() {
+void Client::RestartGame() { StartAgain(); }
+
+void Client::StartAgain() {
+  StartChain::Abandon();
   for (const Ref<SceneObject>& root : World::Current().Roots()) {
     if (!root->IsKeptAcrossScenes()) root->Destroy();
   }
   DestroyUiRoot();
-  Destroy();
+  if (Ins()) Ins()->Destroy();
   World::Current().LoadScene("Menu");
 }
 

@@ -27,11 +27,14 @@ class Client : public Component {
   static Ref<Client> Ins();
   static bool IsInited();
 
-  // Starts the modules one after another, which takes at least a frame. `Inited` turns true only after `cb`. What a
-  // module's start, a `Ready` or `cb` throws ends the game with a fatal error, and the steps after it do not run.
+  // Starts the modules one after another, which takes at least a frame. `Inited` turns true only after `cb`. Each
+  // module goes on through a step of the start under way (StartChain), so what a module's start, a `Ready` or `cb`
+  // throws, in whatever frame, fails the start, and the steps after it do not run.
   void Init(std::function<void()> cb = nullptr);
   // Ends the scene, the UI root and this client with the frame, and runs the start-up again from the menu scene.
   void RestartGame();
+  // The same with or without a client, as after a start that failed before the client was made.
+  static void StartAgain();
   void Destroy();
 
   bool Inited = false;

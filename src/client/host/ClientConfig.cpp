@@ -31,8 +31,13 @@ constexpr std::pair<std::string_view, bool ClientConfig::*> LayeredFlags[] = {
 }  // namespace
 
 ClientConfig ClientConfig::Load() {
-  const auto resource = Resources::Require<TextAsset>(BuildSettings::Current().configResource);
-  return ClientConfig(JObject::OptParse(DESUtil::DefaultDecrypt(resource->text)));
+  const std::string& path = BuildSettings::Current().configResource;
+  const auto resource = Resources::Require<TextAsset>(path);
+  try {
+    return ClientConfig(JObject::OptParse(DESUtil::DefaultDecrypt(resource->text)));
+  } catch (const CipherError& error) {
+    throw ContentError(fmt::format("The configuration {}.txt cannot be deciphered: {}", path, error.what()));
+  }
 }
 
 ClientConfig::ClientConfig(const JObject& build) {

@@ -7,7 +7,6 @@
 #include "core/security/PlayerPrefsAES.h"
 #include "engine/base/Strings.h"
 #include "engine/host/HostFunctions.h"
-#include "engine/platform/FatalError.h"
 
 namespace barricade {
 namespace {
@@ -74,14 +73,11 @@ void NativeModule::Init(std::function<void()> cb) {
                 [this](const auto& config) { client_.Config.UpdateThirdConfig(config); });
   const std::string interfaceName = TextOf(CallNativeClass("getV", {HostCallbackInterfaceQuery}));
   Call("setCallback", {HostProxy{interfaceName, std::make_shared<AndroidDelegate>(nativeDelegate)}});
-  // The client's start waits for this answer, so whatever fails on the way must end the game rather than the wait.
   const auto onAnswer = [this, cb = std::move(cb)](const std::optional<JObject>& answer) {
-    RunOrEndTheGame([&] {
-      const JObject ret = answer.value_or(JObject());
-      client_.Config.UpdateNativeConfig(ret["Config"].OptObject());
-      client_.Login->LoginData = ret["LoginData"].GetObject();
-      cb();
-    });
+    const JObject ret = answer.value_or(JObject());
+    client_.Config.UpdateNativeConfig(ret["Config"].OptObject());
+    client_.Login->LoginData = ret["LoginData"].GetObject();
+    cb();
   };
   Call("init", {Wrap(onAnswer)});
 }

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 DownloadFolder::DownloadFolder() {
   List();
   Resources::SetOverride([this](const std::string& path, std::string_view extension) { return Read(path, extension); },
-                         [this](const std::string& path, const std::string& error) { SetAside(path, error); });
+                         [this](const std::string& path, const std::string& error) { return SetAside(path, error); });
 }
 
 fs::path DownloadFolder::FullDownloadDir() { return Engine::Current().DataDir() / DOWNLOAD_DIR_NAME; }
@@ -70,10 +70,10 @@ const Bundle& DownloadFolder::Open(const fs::path& file) {
   return *openBundle_;
 }
 
-void DownloadFolder::SetAside(const std::string& path, const std::string& problem) {
+bool DownloadFolder::SetAside(const std::string& path, const std::string& problem) {
   const std::string name = ReplaceAll(path, "/", DIR_SPLIT);
   const auto found = DownloadedFiles.find(name);
-  if (found == DownloadedFiles.end()) return;
+  if (found == DownloadedFiles.end()) return false;
   Log::Warning("The patch {} is set aside, and the built-in resource serves instead: {}", name, problem);
   std::error_code error;
   fs::remove(found->second, error);
@@ -86,6 +86,7 @@ void DownloadFolder::SetAside(const std::string& path, const std::string& proble
   CachedObjects.erase(path);
   setAside_.insert(name);
   OnSetAside.Raise();
+  return true;
 }
 
 }  // namespace barricade

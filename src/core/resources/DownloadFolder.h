@@ -16,8 +16,8 @@
 namespace barricade {
 
 // The patch for "UI/AlphaBG" is the bundle UI_!_AlphaBG, which holds AlphaBG with the resource's extension. A patch
-// that is no bundle, holds JSON that cannot be read, or makes a load fail, is set aside: its file is deleted, and the
-// built-in resource serves instead. Reach it as Global<DownloadFolder>().
+// that is no bundle, holds JSON that cannot be read, or makes a load or the start of the game fail, is set aside: its
+// file is deleted, and the built-in resource serves instead. Reach it as Global<DownloadFolder>().
 class DownloadFolder {
  public:
   static constexpr const char* DOWNLOAD_DIR_NAME = "Update";
@@ -44,7 +44,8 @@ class DownloadFolder {
   std::optional<Resources::Replacement> Read(const std::string& path, std::string_view extension);
   // Throws if the file is no bundle.
   const Bundle& Open(const std::filesystem::path& file);
-  void SetAside(const std::string& path, const std::string& problem);
+  // False when the path has no patch, or its patch was set aside before.
+  bool SetAside(const std::string& path, const std::string& problem);
 
   std::map<std::string, std::filesystem::path> DownloadedFiles;
   std::set<std::string> CachedObjects;

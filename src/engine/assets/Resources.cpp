@@ -23,24 +23,44 @@ struct Loaded {
   Paths replaced;
 };
 
+// The replaced resources that one load has used so far: those it read itself, and all, with those of its own loads.
+struct Use {
+  Paths own;
+  Paths all;
+};
+
 struct Library {
   Resources::Override source;
   Resources::Refusal refused;
   std::map<std::string, std::string> provided;
   std::map<AssetKey, Loaded> loaded;
   std::set<AssetKey> loading;
-  // For each load under way, innermost last, the replaced resources that it has used so far.
-  std::vector<Paths> uses;
+  // For each load under way, innermost last.
+  std::vector<Use> uses;
   // Since the override was set or the library forgotten, in order.
   std::vector<std::string> refusals;
+  // Since they were last taken.
+  Resources::Uses taken;
 };
 
-void NoteUse(Library& library, const Paths& paths) {
-  if (!library.uses.empty()) library.uses.back().insert(paths.begin(), paths.end());
+// What a load outside all others used is what the code that asked for it goes on with.
+void NoteTopUse(Library& library, const Paths& paths) {
+  library.taken.last = paths;
+  library.taken.all.insert(paths.begin(), paths.end());
 }
 
-Paths EndUse(Library& library) {
-  Paths used = std::move(library.uses.back());
+void NoteUse(Library& library, const Paths& paths) {
+  if (library.uses.empty()) return NoteTopUse(library, paths);
+  library.uses.back().all.insert(paths.begin(), paths.end());
+}
+
+void NoteOwnUse(Library& library, const std::string& path) {
+  if (!library.uses.empty()) library.uses.back().own.insert(path);
+  NoteUse(library, {path});
+}
+
+Use EndUse(Library& library) {
+  Use used = std::move(library.uses.back());
   library.uses.pop_back();
   return used;
 }
@@ -56,8 +76,7 @@ bool Refuse(Library& library, const Paths& paths, const std::string& error) {
   for (const std::string& path : paths) {
     if (RefusedSince(library, 0, path)) continue;
     library.refusals.push_back(path);
-    library.refused(path, error);
-    anew = true;
+    anew = library.refused(path, error) || anew;
   }
   const auto madeOf = [&](const auto& entry) {
     return paths.contains(entry.first.second) ||
@@ -78,7 +97,8 @@ std::string Describe(const std::exception_ptr& failure) {
 }
 
 // Until the asset is made of shipped files and of replacements that are still in force, or the load fails on what is
-// left. Each attempt that is made again has refused something.
+// left. Each attempt that is made again has refused something: first the replacement of the resource itself and what
+// the failed load read itself, and only when those are all built in, what its own loads used as well.
 Loaded LoadAnew(Library& library, const std::string& path, std::shared_ptr<const void> (*load)(const std::string&)) {
   for (;;) {
     const size_t refusal = library.refusals.size();
@@ -87,12 +107,15 @@ Loaded LoadAnew(Library& library, const std::string& path, std::shared_ptr<const
     try {
       made.asset = load(path);
     } catch (...) {
-      const Paths used = EndUse(library);
-      if (library.refused && Refuse(library, used, Describe(std::current_exception()))) continue;
-      NoteUse(library, used);
+      const Use used = EndUse(library);
+      const std::string error = Describe(std::current_exception());
+      Paths itself = used.own;
+      if (used.all.contains(path)) itself.insert(path);
+      if (library.refused && (Refuse(library, itself, error) || Refuse(library, used.all, error))) continue;
+      NoteUse(library, used.all);
       throw;
     }
-    made.replaced = EndUse(library);
+    made.replaced = EndUse(library).all;
     if (std::ranges::none_of(made.replaced, [&](const auto& used) { return RefusedSince(library, refusal, used); })) {
       return made;
     }
@@ -142,8 +165,9 @@ std::optional<Resources::Location> Resources::Locate(const std::string& path, st
   Library& library = Global<Library>();
   std::optional<Replacement> replaced = library.source ? library.source(path, extension) : std::nullopt;
   if (!replaced) return LocateShipped(path, extension);
+  // A replacement that leaves the file out has been used too: what fails for want of the file is its fault.
+  NoteOwnUse(library, path);
   if (!replaced->bytes) return std::nullopt;
-  NoteUse(library, {path});
   return Location{.bytes = std::move(replaced->bytes)};
 }
 
@@ -152,6 +176,13 @@ void Resources::SetOverride(Override source, Refusal refused) {
   library.source = std::move(source);
   library.refused = std::move(refused);
   ForgetLoaded();
+}
+
+Resources::Uses Resources::TakeUses() { return std::exchange(Global<Library>().taken, {}); }
+
+bool Resources::Refuse(const std::set<std::string, std::less<>>& paths, const std::string& error) {
+  Library& library = Global<Library>();
+  return library.refused && engine::Refuse(library, paths, error);
 }
 
 void Resources::ForgetLoaded() {

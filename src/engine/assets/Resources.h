@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,8 +27,9 @@ class Resources {
   };
   // Gives nothing to leave a shipped file as it is. `extension` has its dot.
   using Override = std::function<std::optional<Replacement>(const std::string& path, std::string_view extension)>;
-  // Hears of each replaced resource that a load failed with, which must give its shipped file from then on.
-  using Refusal = std::function<void(const std::string& path, const std::string& error)>;
+  // Hears of each replaced resource that a load failed with, which must give its shipped file from then on. Answers
+  // whether the replacement was still in force.
+  using Refusal = std::function<bool(const std::string& path, const std::string& error)>;
 
   // The bytes of a resource's file, as in `Read("UI/MainBoard", ".xml")`. Nothing when it does not exist, or the path
   // would leave the data folder.
@@ -45,9 +47,9 @@ class Resources {
 
   // An asset class has `static std::shared_ptr<T> Load(const std::string& path)`, which reads through `Read`, answers
   // null for a missing file and throws `ContentError` for a damaged one. This calls it once per path, and keeps the
-  // answer. A load that fails after it used replaced resources, itself or through the loads that it made, refuses
-  // them and is made again; so is one that used a replacement refused meanwhile. What fails on shipped files alone
-  // throws.
+  // answer. A load that fails after it used replaced resources refuses them and is made again: first the resource's
+  // own replacement and those it read itself, and only if that fails again those of the loads that it made. So is one
+  // that used a replacement refused meanwhile. What fails on shipped files alone throws.
   template <class T>
   static std::shared_ptr<T> Load(const std::string& path) {
     const auto load = [](const std::string& from) -> std::shared_ptr<const void> { return T::Load(from); };
@@ -61,6 +63,18 @@ class Resources {
     if (!asset) ThrowMissing(typeid(T), path);
     return asset;
   }
+
+  // The replaced resources that loads have used since this was last asked, a missing file that a replacement left out
+  // among them, and those that the load made last outside all others used: what the code that asked for it then goes
+  // on with, and so what most likely made that code fail.
+  struct Uses {
+    std::set<std::string, std::less<>> all;
+    std::set<std::string, std::less<>> last;
+  };
+  static Uses TakeUses();
+  // Refuses these replaced resources, as a failed load does, for a failure that came after their load. False when none
+  // of them was still in force.
+  static bool Refuse(const std::set<std::string, std::less<>>& paths, const std::string& error);
 
   // Both forget what was loaded, so later loads read the files again. Assets in use stay as they are.
   static void SetOverride(Override source, Refusal refused);

@@ -14,6 +14,7 @@ struct LogState {
   Log::Level threshold = Log::Level::Info;
   int errorCount = 0;
   std::vector<std::string> errors;
+  std::string lastError;
 };
 
 // Not one of the engine's globals: other threads log too, also while no engine runs.
@@ -31,6 +32,7 @@ void Log::Write(Level level, const std::string& text) {
   if (level == Level::Error) {
     ++state.errorCount;
     if (state.errors.size() < KeptErrors) state.errors.push_back(text);
+    state.lastError = text;
   }
   if (level >= state.threshold) std::fprintf(stderr, "%s: %s\n", Labels[static_cast<int>(level)], text.c_str());
 }
@@ -44,6 +46,11 @@ std::vector<std::string> Log::TakeErrors() {
   const std::scoped_lock lock(State().mutex);
   State().errorCount = 0;
   return std::exchange(State().errors, {});
+}
+
+std::string Log::TakeLastError() {
+  const std::scoped_lock lock(State().mutex);
+  return std::exchange(State().lastError, {});
 }
 
 void Log::SetThreshold(Level level) {

@@ -32,6 +32,8 @@ class Log {
   static int ErrorCount();
   // Returns the first hundred of those errors, and forgets them all.
   static std::vector<std::string> TakeErrors();
+  // The last error logged since this was last asked, however many were taken meanwhile; empty if none was.
+  static std::string TakeLastError();
 
   // Lines below this level are not printed.
   static void SetThreshold(Level level);

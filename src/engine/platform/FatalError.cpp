@@ -20,12 +20,4 @@ void ReportFatalError(std::string message) {
 
 const std::optional<std::string>& FatalError() { return Global<Fatality>().message; }
 
-void RunOrEndTheGame(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const std::exception& error) {
-    ReportFatalError(error.what());
-  }
-}
-
 }  // namespace engine

@@ -1,7 +1,6 @@
 // Ends a game that cannot go on, such as one whose save or tables are damaged.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,10 +11,5 @@ namespace engine {
 void ReportFatalError(std::string message);
 
 const std::optional<std::string>& FatalError();
-
-// Runs `step`, and makes what it throws the fatal error. For the steps of a start, which must end in play or in a
-// message: one that stopped half way would leave a blank window for good, and one that went on without what failed
-// could save a new game over the player's.
-void RunOrEndTheGame(const std::function<void()>& step);
 
 }  // namespace engine

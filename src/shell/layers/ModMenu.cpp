@@ -2,6 +2,7 @@
 
 #include "client/host/Client.h"
 #include "client/host/Defines.h"
+#include "client/host/StartChain.h"
 #include "client/native/NativeModule.h"
 #include "core/localization/LResources.h"
 #include "core/localization/LocalizedDict.h"
@@ -10,7 +11,6 @@
 #include "core/security/PlayerPrefsAES.h"
 #include "core/update/UpdateManager.h"
 #include "core/util/Timer.h"
-#include "engine/platform/FatalError.h"
 #include "engine/reflect/Type.h"
 #include "engine/toolkit/text/Font.h"
 #include "model/Ports.h"
@@ -66,6 +66,13 @@ void ResumeServices(Owner owner) {
     hooks.Subscribe(owner, [] { Services::Sign().CheckSignDialog(); });
   }
   ModelPorts::Get().SetGuideType();
+}
+
+// A patch set aside since the last check may have been mended on the server meanwhile.
+bool ForgetPassedCheckIfPatchSetAside() {
+  if (!UpdateManager::Ins()->PatchSetAsideSinceCheck()) return false;
+  Global<UpdateHistory>().passUpdateTime = 0;
+  return true;
 }
 
 }  // namespace
@@ -139,11 +146,13 @@ void ModMenu::OnCreate() {
 }
 
 void ModMenu::OnStart() {
-  RunOrEndTheGame([this] { StartClient(); });
+  StartChain::Begin();
+  StartChain::Run([this] { StartClient(); });
 }
 
 void ModMenu::OnAppPause(bool paused) {
-  if (!paused && Global<UpdateHistory>().passUpdateTime != 0 && Client::IsInited()) CheckUpdateIfNeed();
+  if (paused || !Client::IsInited()) return;
+  if (ForgetPassedCheckIfPatchSetAside() || Global<UpdateHistory>().passUpdateTime != 0) CheckUpdateIfNeed();
 }
 
 void ModMenu::OnDestroy() {
@@ -163,8 +172,7 @@ void ModMenu::StartClient() {
 }
 
 void ModMenu::StartGame() {
-  // A patch set aside since the last check may have been mended on the server meanwhile.
-  if (UpdateManager::Ins()->PatchSetAsideSinceCheck()) Global<UpdateHistory>().passUpdateTime = 0;
+  ForgetPassedCheckIfPatchSetAside();
   CheckUpdateIfNeed();
   if (Services::IsLoaded()) {
     ResumeServices(this);
@@ -174,7 +182,10 @@ void ModMenu::StartGame() {
   ModController::Ins()->LoadAllMod();
   // Without either there is nothing to play, so a damaged one should show now.
   for (const char* essential : {"Game", "UI/MainBoard"}) RequireTemplate(essential);
-  LoadingBoard::Show("Game", nullptr, MainBoard::Show);
+  LoadingBoard::Show("Game", nullptr, StartChain::Then([] {
+                       MainBoard::Show();
+                       StartChain::End();
+                     }));
 }
 
 }  // namespace barricade

@@ -18,8 +18,8 @@ class ModMenu : public SingleUIMod<ModMenu>, public IUpdateListener {
   // Whether anything lies over the base view of the top page.
   bool IsDialogShow() const;
 
-  // Does nothing within three hours of a check that passed. A start checks anyway when a patch was set aside since
-  // the last check.
+  // Does nothing within three hours of a check that passed. A start, and a return from the background, check anyway
+  // when a patch was set aside since the last check.
   void CheckUpdateIfNeed();
   void RestartIfUpdate();
 

@@ -1,0 +1,122 @@
+#include "client/host/StartChain.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <memory>
+
+#include "client/host/Client.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Engine.h"
+#include "engine/platform/FatalError.h"
+
+namespace barricade::StartChain {
+namespace {
+
+// Shared with the ways on that a start hands out, which may outlive the engine.
+struct Attempt {
+  bool dropped = false;
+};
+
+// Calling it makes the step after; dropping it uncalled marks the start.
+class WayOn {
+ public:
+  WayOn(std::shared_ptr<Attempt> attempt, std::function<void()> next)
+      : attempt_(std::move(attempt)), next_(std::move(next)) {}
+  WayOn(const WayOn&) = delete;
+  WayOn& operator=(const WayOn&) = delete;
+  ~WayOn() {
+    if (next_ && attempt_) attempt_->dropped = true;
+  }
+
+  const std::shared_ptr<Attempt>& Of() const { return attempt_; }
+  std::function<void()> Take() { return std::exchange(next_, nullptr); }
+
+ private:
+  std::shared_ptr<Attempt> attempt_;
+  std::function<void()> next_;
+};
+
+void Fail(const std::string& message);
+
+// A way on is dropped wherever its holder ends, so that is looked at in the next frame, outside of any step.
+struct Chain : Tracked {
+  Chain() {
+    Engine::Current().On(Phase::Input).Subscribe(this, [this] {
+      if (current && current->dropped) {
+        const std::string error = Log::TakeLastError();
+        Fail(error.empty() ? "The start of the game stopped half way" : error);
+      }
+    });
+  }
+
+  std::shared_ptr<Attempt> current;
+};
+
+// Whether the message speaks of the resource, as in "TaskData.json" or "UI/white".
+bool Names(std::string_view message, std::string_view path) {
+  for (size_t at = message.find(path); at != message.npos; at = message.find(path, at + 1)) {
+    const bool starts =
+        at == 0 || !(std::isalnum(static_cast<unsigned char>(message[at - 1])) || message[at - 1] == '_');
+    const size_t end = at + path.size();
+    if (starts && end < message.size() && (message[end] == '.' || message[end] == '/')) return true;
+  }
+  return false;
+}
+
+void Fail(const std::string& message) {
+  Global<Chain>().current = nullptr;
+  const Resources::Uses uses = Resources::TakeUses();
+  // Beyond the load made last, only what the message names: a damaged save, say, is no downloaded file's fault.
+  std::set<std::string, std::less<>> named;
+  std::ranges::copy_if(uses.all, std::inserter(named, named.end()),
+                       [&](const auto& path) { return Names(message, path); });
+  if (!Resources::Refuse(uses.last, message) && !Resources::Refuse(named, message)) return ReportFatalError(message);
+  Log::Warning("The start failed on downloaded files, and begins again without them: {}", message);
+  Client::StartAgain();
+}
+
+std::string Describe(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "The start of the game failed with an exception of unknown type";
+  }
+}
+
+}  // namespace
+
+void Begin() {
+  Global<Chain>().current = std::make_shared<Attempt>();
+  Resources::TakeUses();
+  Log::TakeLastError();
+}
+
+void Run(const std::function<void()>& step) {
+  const std::shared_ptr<Attempt> attempt = Global<Chain>().current;
+  if (!attempt) return step();
+  try {
+    step();
+  } catch (...) {
+    // Only the first failure of a start counts; what a start that was given up throws afterwards is no news.
+    if (Global<Chain>().current == attempt) Fail(Describe(std::current_exception()));
+  }
+}
+
+std::function<void()> Then(std::function<void()> next) {
+  const auto wayOn = std::make_shared<WayOn>(Global<Chain>().current, std::move(next));
+  return [wayOn] {
+    const std::function<void()> step = wayOn->Take();
+    if (step && Global<Chain>().current == wayOn->Of()) Run(step);
+  };
+}
+
+void End() { Global<Chain>().current = nullptr; }
+
+void Abandon() { Global<Chain>().current = nullptr; }
+
+bool IsUnderWay() { return Global<Chain>().current != nullptr; }
+
+}  // namespace barricade::StartChain
