@@ -76,16 +76,6 @@ void Fail(const std::string& message) {
   Client::StartAgain();
 }
 
-std::string Describe(const std::exception_ptr& failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& error) {
-    return error.what();
-  } catch (...) {
-    return "The start of the game failed with an exception of unknown type";
-  }
-}
-
 }  // namespace
 
 void Begin() {
@@ -101,7 +91,7 @@ void Run(const std::function<void()>& step) {
     step();
   } catch (...) {
     // Only the first failure of a start counts; what a start that was given up throws afterwards is no news.
-    if (Global<Chain>().current == attempt) Fail(Describe(std::current_exception()));
+    if (Global<Chain>().current == attempt) Fail(DescribeException(std::current_exception()));
   }
 }
 

@@ -86,16 +86,6 @@ bool Refuse(Library& library, const Paths& paths, const std::string& error) {
   return anew;
 }
 
-std::string Describe(const std::exception_ptr& failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& error) {
-    return error.what();
-  } catch (...) {
-    return "an unknown failure";
-  }
-}
-
 // Until the asset is made of shipped files and of replacements that are still in force, or the load fails on what is
 // left. Each attempt that is made again has refused something: first the replacement of the resource itself and what
 // the failed load read itself, and only when those are all built in, what its own loads used as well.
@@ -108,7 +98,7 @@ Loaded LoadAnew(Library& library, const std::string& path, std::shared_ptr<const
       made.asset = load(path);
     } catch (...) {
       const Use used = EndUse(library);
-      const std::string error = Describe(std::current_exception());
+      const std::string error = DescribeException(std::current_exception());
       Paths itself = used.own;
       if (used.all.contains(path)) itself.insert(path);
       if (library.refused && (Refuse(library, itself, error) || Refuse(library, used.all, error))) continue;

@@ -58,14 +58,16 @@ void Log::SetThreshold(Level level) {
   State().threshold = level;
 }
 
-void LogCurrentException() {
+std::string DescribeException(const std::exception_ptr& failure) {
   try {
-    throw;
+    std::rethrow_exception(failure);
   } catch (const std::exception& error) {
-    Log::Write(Log::Level::Error, error.what());
+    return error.what();
   } catch (...) {
-    Log::Error("An exception of unknown type");
+    return "An exception of unknown type";
   }
 }
+
+void LogCurrentException() { Log::Write(Log::Level::Error, DescribeException(std::current_exception())); }
 
 }  // namespace engine

@@ -39,6 +39,8 @@ class Log {
   static void SetThreshold(Level level);
 };
 
+// What an exception says: its `what()`, or that its type is unknown.
+std::string DescribeException(const std::exception_ptr& failure);
 // Logs the exception that is being handled.
 void LogCurrentException();
 
