@@ -211,5 +211,34 @@ TEST_P(SeasonTest, EndsOnALocalMidnightByTheCalendar) {
   EXPECT_EQ(Services::Passport().PassportResetTime, GetParam().laterEnd);
 }
 
+// In New York, Sunday 2027-11-07 is 25 hours long, and its first hour is still daylight saving time.
+class LongDayTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    options.timeZone = "EST5EDT,M3.2.0,M11.1.0";
+    Restart();
+    engine->SkipTime(static_cast<double>(Utc(2027, 11, 6, 16) - TimeUtil::Timestamp()));
+    StartModel();
+  }
+};
+
+TEST_F(LongDayTest, ADayOfTheCalendarGivesOneSignInAndOneChainOfBoxesAndKeepsTheStreak) {
+  ReopenAt(Utc(2027, 11, 7, 4) + 30 * TimeUtil::OneM);  // 00:30 daylight time
+  ASSERT_TRUE(Services::Sign().CheckSign());
+  Services::Sign().SignIn();
+  const int signed_ = Services::Sign().SignedCount;
+  Services::OnlineBox().UpgradeAwardIndex();
+
+  ReopenAt(Utc(2027, 11, 7, 15));  // 10:00 standard time, the same day
+  EXPECT_FALSE(Services::Sign().CheckSign());
+  EXPECT_EQ(Services::OnlineBox().AwardIndex, 1);
+
+  ReopenAt(Utc(2027, 11, 8, 6));  // 01:00 on Monday, 24.5 hours after the sign-in
+  ASSERT_TRUE(Services::Sign().CheckSign());
+  Services::Sign().SignIn();
+  EXPECT_EQ(Services::Sign().SignedCount, signed_ + 1);
+  EXPECT_EQ(Services::OnlineBox().AwardIndex, 0);
+}
+
 }  // namespace
 }  // namespace barricade

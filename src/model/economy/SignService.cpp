@@ -34,7 +34,8 @@ bool SignService::CheckSign() {
   if (_lastSignTime == 0) return true;
   const int64_t today = TimeUtil::TodayStamp();
   if (today < _lastSignTime) return false;
-  if (today - _lastSignTime > TimeUtil::OneDay || SignedCount == CycleDays) SignedCount = 0;
+  // A day skipped by the calendar, which may be 23 or 25 hours long.
+  if (_lastSignTime < TimeUtil::MidnightInDays(-1) || SignedCount == CycleDays) SignedCount = 0;
   return true;
 }
 

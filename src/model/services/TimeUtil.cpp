@@ -12,11 +12,7 @@ namespace barricade::TimeUtil {
 
 int64_t Timestamp() { return WallClock::UnixSeconds(); }
 
-int64_t TodayStamp() {
-  const int64_t now = Timestamp();
-  const DateTime local = WallClock::ToLocal(now);
-  return now - (local.ToSeconds() - local.Midnight().ToSeconds());
-}
+int64_t TodayStamp() { return MidnightInDays(0); }
 
 int64_t MidnightInDays(int days) {
   const DateTime today = WallClock::ToLocal(Timestamp()).Midnight();

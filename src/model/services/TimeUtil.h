@@ -12,7 +12,8 @@ inline constexpr int64_t OneH = 3600;
 inline constexpr int64_t OneDay = 86400;
 
 int64_t Timestamp();
-// The local midnight at which today began, by the offset from UTC that holds now.
+// The local midnight at which today began. On a day that daylight saving changes, that is the midnight of the calendar,
+// not the one that the offset now in force would give, so the stamp stays the same all day.
 int64_t TodayStamp();
 // The local midnight that begins the day `days` after today by the calendar, whatever changes of daylight saving lie
 // between.
