@@ -104,6 +104,21 @@ TEST_F(PatchedResources, AGoodPatchIsNotSetAsideWithTheBrokenOneThatUsedIt) {
   EXPECT_TRUE(UResources::ReqFile("UI_!_Part"));
 }
 
+// The page is built in and loads both parts well; it fails on what the broken one gave it, which came last.
+TEST_F(PatchedResources, OfThePatchesThatAFailedLoadHadFromItsOwnLoadsOnlyTheOneToBlameIsSetAside) {
+  Resources::Provide("UI/Page.xml",
+                     R"(<Object><Use template="UI/Good"/><Use template="UI/Framed" title="x"/></Object>)");
+  Resources::Provide("UI/Good.xml", R"(<Object name="Old"/>)");
+  Resources::Provide("UI/Framed.xml", R"(<Template title=""><Object name="$title"/></Template>)");
+  Download("UI_!_Good", Bundle::Pack({{"Good.xml", R"(<Object name="New"/>)"}}));
+  Download("UI_!_Framed", Bundle::Pack({{"Framed.xml", R"(<Object name="Frame"/>)"}}));
+  const Ref<SceneObject> page = UResources::Load<SceneObject>("UI/Page");
+  EXPECT_EQ(page->Child(0).name, "New");
+  EXPECT_EQ(page->Child(1).name, "x");
+  EXPECT_TRUE(UResources::ReqFile("UI_!_Good"));
+  EXPECT_FALSE(UResources::ReqFile("UI_!_Framed"));
+}
+
 TEST_F(PatchedResources, ALoadedPatchIsKeptUntilTheSceneChanges) {
   Download("Table", Bundle::Pack({{"Table.txt", "patched"}}));
   Download("Bonus", Bundle::Pack({{"Bonus.xml", "<Scene/>"}}));

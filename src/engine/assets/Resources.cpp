@@ -4,6 +4,7 @@
 #include <exception>
 #include <fstream>
 #include <map>
+#include <ranges>
 #include <set>
 #include <vector>
 
@@ -23,10 +24,12 @@ struct Loaded {
   Paths replaced;
 };
 
-// The replaced resources that one load has used so far: those it read itself, and all, with those of its own loads.
+// The replaced resources that one load has used so far: those it read itself, and all, with those of its own loads,
+// also in the order in which they were first used.
 struct Use {
   Paths own;
   Paths all;
+  std::vector<std::string> order;
 };
 
 struct Library {
@@ -44,19 +47,24 @@ struct Library {
 };
 
 // What a load outside all others used is what the code that asked for it goes on with.
-void NoteTopUse(Library& library, const Paths& paths) {
-  library.taken.last = paths;
+template <class Range>
+void NoteTopUse(Library& library, const Range& paths) {
+  library.taken.last = Paths(paths.begin(), paths.end());
   library.taken.all.insert(paths.begin(), paths.end());
 }
 
-void NoteUse(Library& library, const Paths& paths) {
+template <class Range>
+void NoteUse(Library& library, const Range& paths) {
   if (library.uses.empty()) return NoteTopUse(library, paths);
-  library.uses.back().all.insert(paths.begin(), paths.end());
+  Use& use = library.uses.back();
+  for (const std::string& path : paths) {
+    if (use.all.insert(path).second) use.order.push_back(path);
+  }
 }
 
 void NoteOwnUse(Library& library, const std::string& path) {
   if (!library.uses.empty()) library.uses.back().own.insert(path);
-  NoteUse(library, {path});
+  NoteUse(library, Paths{path});
 }
 
 Use EndUse(Library& library) {
@@ -86,9 +94,16 @@ bool Refuse(Library& library, const Paths& paths, const std::string& error) {
   return anew;
 }
 
+// One of what a failed load's own loads used, the latest first, as a load goes wrong on what it was handed last. False
+// when each was refused before.
+bool RefuseLatest(Library& library, const Use& used, const std::string& error) {
+  return std::ranges::any_of(std::views::reverse(used.order),
+                             [&](const std::string& path) { return Refuse(library, Paths{path}, error); });
+}
+
 // Until the asset is made of shipped files and of replacements that are still in force, or the load fails on what is
 // left. Each attempt that is made again has refused something: first the replacement of the resource itself and what
-// the failed load read itself, and only when those are all built in, what its own loads used as well.
+// the failed load read itself, and only when those are all built in, one by one what its own loads used as well.
 Loaded LoadAnew(Library& library, const std::string& path, std::shared_ptr<const void> (*load)(const std::string&)) {
   for (;;) {
     const size_t refusal = library.refusals.size();
@@ -101,8 +116,8 @@ Loaded LoadAnew(Library& library, const std::string& path, std::shared_ptr<const
       const std::string error = DescribeException(std::current_exception());
       Paths itself = used.own;
       if (used.all.contains(path)) itself.insert(path);
-      if (library.refused && (Refuse(library, itself, error) || Refuse(library, used.all, error))) continue;
-      NoteUse(library, used.all);
+      if (library.refused && (Refuse(library, itself, error) || RefuseLatest(library, used, error))) continue;
+      NoteUse(library, used.order);
       throw;
     }
     made.replaced = EndUse(library).all;
