@@ -104,19 +104,27 @@ TEST_F(PatchedResources, AGoodPatchIsNotSetAsideWithTheBrokenOneThatUsedIt) {
   EXPECT_TRUE(UResources::ReqFile("UI_!_Part"));
 }
 
-// The page is built in and loads both parts well; it fails on what the broken one gave it, which came last.
+// The page is built in, and loads both parts well: it fails on what the broken one gave it, as soon as it is used, or
+// only at its end, after the good one.
 TEST_F(PatchedResources, OfThePatchesThatAFailedLoadHadFromItsOwnLoadsOnlyTheOneToBlameIsSetAside) {
-  Resources::Provide("UI/Page.xml",
-                     R"(<Object><Use template="UI/Good"/><Use template="UI/Framed" title="x"/></Object>)");
   Resources::Provide("UI/Good.xml", R"(<Object name="Old"/>)");
-  Resources::Provide("UI/Framed.xml", R"(<Template title=""><Object name="$title"/></Template>)");
-  Download("UI_!_Good", Bundle::Pack({{"Good.xml", R"(<Object name="New"/>)"}}));
-  Download("UI_!_Framed", Bundle::Pack({{"Framed.xml", R"(<Object name="Frame"/>)"}}));
-  const Ref<SceneObject> page = UResources::Load<SceneObject>("UI/Page");
-  EXPECT_EQ(page->Child(0).name, "New");
-  EXPECT_EQ(page->Child(1).name, "x");
-  EXPECT_TRUE(UResources::ReqFile("UI_!_Good"));
-  EXPECT_FALSE(UResources::ReqFile("UI_!_Framed"));
+  Resources::Provide("UI/Framed.xml", R"(<Template title="Frame"><Object name="$title"/></Template>)");
+  const std::pair<const char*, const char*> pages[] = {
+      {R"(<Object><Use template="UI/Good"/><Use template="UI/Framed" title="Frame"/></Object>)", "title"},
+      {R"(<Object><Use template="UI/Framed"/><Use template="UI/Good"/>
+            <ShowByLang langs="zh" show="false" Targets="#Frame"/></Object>)",
+       "reference"}};
+  for (const auto& [page, failure] : pages) {
+    SCOPED_TRACE(failure);
+    Resources::Provide("UI/Page.xml", page);
+    Download("UI_!_Good", Bundle::Pack({{"Good.xml", R"(<Object name="New"/>)"}}));
+    Download("UI_!_Framed", Bundle::Pack({{"Framed.xml", R"(<Object name="Oops"/>)"}}));
+    const Ref<SceneObject> loaded = UResources::Load<SceneObject>("UI/Page");
+    EXPECT_TRUE(loaded->FindDescendant("New"));
+    EXPECT_TRUE(loaded->FindDescendant("Frame"));
+    EXPECT_TRUE(UResources::ReqFile("UI_!_Good"));
+    EXPECT_FALSE(UResources::ReqFile("UI_!_Framed"));
+  }
 }
 
 TEST_F(PatchedResources, ALoadedPatchIsKeptUntilTheSceneChanges) {

@@ -42,6 +42,8 @@ struct Library {
   std::vector<Use> uses;
   // Since the override was set or the library forgotten, in order.
   std::vector<std::string> refusals;
+  // Left out while a failed load is tried again without them, to find the one to blame.
+  Paths excluded;
   // Since they were last taken.
   Resources::Uses taken;
 };
@@ -78,6 +80,14 @@ bool RefusedSince(const Library& library, size_t refusal, std::string_view path)
          library.refusals.end();
 }
 
+void ForgetMadeOf(Library& library, const Paths& paths) {
+  const auto madeOf = [&](const auto& entry) {
+    return paths.contains(entry.first.second) ||
+           std::ranges::any_of(entry.second.replaced, [&](const std::string& used) { return paths.contains(used); });
+  };
+  std::erase_if(library.loaded, madeOf);
+}
+
 // Forgets what was made from these too. False when each of them was refused before.
 bool Refuse(Library& library, const Paths& paths, const std::string& error) {
   bool anew = false;
@@ -86,25 +96,45 @@ bool Refuse(Library& library, const Paths& paths, const std::string& error) {
     library.refusals.push_back(path);
     anew = library.refused(path, error) || anew;
   }
-  const auto madeOf = [&](const auto& entry) {
-    return paths.contains(entry.first.second) ||
-           std::ranges::any_of(entry.second.replaced, [&](const std::string& used) { return paths.contains(used); });
-  };
-  std::erase_if(library.loaded, madeOf);
+  ForgetMadeOf(library, paths);
   return anew;
 }
 
-// One of what a failed load's own loads used, the latest first, as a load goes wrong on what it was handed last. False
-// when each was refused before.
-bool RefuseLatest(Library& library, const Use& used, const std::string& error) {
-  return std::ranges::any_of(std::views::reverse(used.order),
-                             [&](const std::string& path) { return Refuse(library, Paths{path}, error); });
+using Loader = std::shared_ptr<const void> (*)(const std::string&);
+
+Loaded LoadAnew(Library& library, const std::string& path, Loader load, bool trial = false);
+
+// Loads again without each one of the replacements that the failed load's own loads used, alone and the latest first,
+// and refuses the first without which the load succeeds. Nothing when there is none: then each of them may share the
+// blame.
+std::optional<Loaded> LoadWithoutOne(Library& library, const std::string& path, Loader load, const Use& used,
+                                     const std::string& error) {
+  for (const std::string& suspect : std::views::reverse(used.order)) {
+    if (RefusedSince(library, 0, suspect) || library.excluded.contains(suspect)) continue;
+    const std::map<AssetKey, Loaded> before = library.loaded;
+    const size_t refusal = library.refusals.size();
+    library.excluded.insert(suspect);
+    ForgetMadeOf(library, {suspect});
+    try {
+      Loaded made = LoadAnew(library, path, load, true);
+      library.excluded.erase(suspect);
+      Refuse(library, {suspect}, error);
+      return made;
+    } catch (...) {
+      // What the trial made without the suspect is forgotten, and what it refused on its way stays refused.
+      library.excluded.erase(suspect);
+      library.loaded = before;
+      ForgetMadeOf(library, Paths(library.refusals.begin() + static_cast<ptrdiff_t>(refusal), library.refusals.end()));
+    }
+  }
+  return std::nullopt;
 }
 
 // Until the asset is made of shipped files and of replacements that are still in force, or the load fails on what is
 // left. Each attempt that is made again has refused something: first the replacement of the resource itself and what
-// the failed load read itself, and only when those are all built in, one by one what its own loads used as well.
-Loaded LoadAnew(Library& library, const std::string& path, std::shared_ptr<const void> (*load)(const std::string&)) {
+// the failed load read itself; when those are all built in, the one of what its own loads used without which it loads;
+// and only when there is no such one, all of those. A trial, made without one of them, refuses nothing more of its own.
+Loaded LoadAnew(Library& library, const std::string& path, Loader load, bool trial) {
   for (;;) {
     const size_t refusal = library.refusals.size();
     library.uses.emplace_back();
@@ -113,10 +143,16 @@ Loaded LoadAnew(Library& library, const std::string& path, std::shared_ptr<const
       made.asset = load(path);
     } catch (...) {
       const Use used = EndUse(library);
+      if (trial) throw;
       const std::string error = DescribeException(std::current_exception());
       Paths itself = used.own;
       if (used.all.contains(path)) itself.insert(path);
-      if (library.refused && (Refuse(library, itself, error) || RefuseLatest(library, used, error))) continue;
+      if (library.refused) {
+        if (Refuse(library, itself, error)) continue;
+        if (std::optional<Loaded> without = LoadWithoutOne(library, path, load, used, error))
+          return std::move(*without);
+        if (Refuse(library, used.all, error)) continue;
+      }
       NoteUse(library, used.order);
       throw;
     }
@@ -168,7 +204,8 @@ std::optional<std::string> Resources::ReadShipped(const std::string& path, std::
 
 std::optional<Resources::Location> Resources::Locate(const std::string& path, std::string_view extension) {
   Library& library = Global<Library>();
-  std::optional<Replacement> replaced = library.source ? library.source(path, extension) : std::nullopt;
+  std::optional<Replacement> replaced =
+      library.source && !library.excluded.contains(path) ? library.source(path, extension) : std::nullopt;
   if (!replaced) return LocateShipped(path, extension);
   // A replacement that leaves the file out has been used too: what fails for want of the file is its fault.
   NoteOwnUse(library, path);

@@ -48,9 +48,9 @@ class Resources {
   // An asset class has `static std::shared_ptr<T> Load(const std::string& path)`, which reads through `Read`, answers
   // null for a missing file and throws `ContentError` for a damaged one. This calls it once per path, and keeps the
   // answer. A load that fails after it used replaced resources refuses them and is made again: first the resource's
-  // own replacement and those it read itself, and only while that fails again those of the loads that it made, one by
-  // one, the latest first. So is one that used a replacement refused meanwhile. What fails on shipped files alone
-  // throws.
+  // own replacement and those it read itself; while that fails again, the one of those that the loads it made used
+  // without which it succeeds; and only when there is no such one, all of those. So is one that used a replacement
+  // refused meanwhile. What fails on shipped files alone throws.
   template <class T>
   static std::shared_ptr<T> Load(const std::string& path) {
     const auto load = [](const std::string& from) -> std::shared_ptr<const void> { return T::Load(from); };
