@@ -85,34 +85,20 @@ namespace Level3000RewardStep {
 inline constexpr GuideStep Diamonds{GuideType::Level3000Reward, 6};
 }  // namespace Level3000RewardStep
 
+// The last step of each guide that has steps.
+inline constexpr GuideStep LastSteps[] = {
+    AllHeroFightStep::Horde,       ClickSkillStep::TapAirStrike,  HeroInitStep::FirstRecruit,
+    DrawGuideStep::CloseResearch,  DeployGuideStep::CloseBag,     UpgradeGuideStep::Coins,
+    ClickShootStep::Gifts,         UnlockBarrierStep::Built,      Level1000RewardStep::Diamonds,
+    Level2000RewardStep::Diamonds, Level3000RewardStep::Diamonds,
+};
+
 // 0 for `None` and `Complete`, which have none.
 constexpr int StepCount(GuideType type) {
-  switch (type) {
-    case GuideType::AllHeroFight:
-      return AllHeroFightStep::Horde.number;
-    case GuideType::ClickSkill:
-      return ClickSkillStep::TapAirStrike.number;
-    case GuideType::HeroInit:
-      return HeroInitStep::FirstRecruit.number;
-    case GuideType::DrawGuide:
-      return DrawGuideStep::CloseResearch.number;
-    case GuideType::DeployGuide:
-      return DeployGuideStep::CloseBag.number;
-    case GuideType::UpgradeGuide:
-      return UpgradeGuideStep::Coins.number;
-    case GuideType::ClickShoot:
-      return ClickShootStep::Gifts.number;
-    case GuideType::UnlockBarrier:
-      return UnlockBarrierStep::Built.number;
-    case GuideType::Level1000Reward:
-      return Level1000RewardStep::Diamonds.number;
-    case GuideType::Level2000Reward:
-      return Level2000RewardStep::Diamonds.number;
-    case GuideType::Level3000Reward:
-      return Level3000RewardStep::Diamonds.number;
-    default:
-      return 0;
+  for (const GuideStep& last : LastSteps) {
+    if (last.type == type) return last.number;
   }
+  return 0;
 }
 
 }  // namespace barricade
