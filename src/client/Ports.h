@@ -31,6 +31,10 @@ class ClientPorts {
 
   // Credits bought diamonds and tells the player with a toast.
   virtual void GrantDiamonds(int amount) = 0;
+  // Whether the goods of this paid order were granted. The record is saved with the progress.
+  virtual bool WasOrderGranted(const std::string& orderId) = 0;
+  virtual void NoteOrderGranted(const std::string& orderId) = 0;
+  // Saves all progress with the writes of this frame, when they are committed.
   virtual void SaveProgress() = 0;
 };
 

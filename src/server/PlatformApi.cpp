@@ -14,6 +14,8 @@ constexpr size_t MaxInflatedBytes = 1 << 20;
 constexpr int HeartbeatSeconds = 300;
 constexpr int MaxOrderCount = 99;
 constexpr int OrderIdBytes = 16;
+// More than a game ever has waiting at once.
+constexpr int MaxAcknowledged = 100;
 constexpr const char* PayPath = "/sandbox/pay";
 
 using Call = std::function<JToken(const JObject& payload, const ServerRequest& request)>;
@@ -56,6 +58,7 @@ PlatformApi::PlatformApi(Routes& routes, Database& database, const std::filesyst
   serve("order/getlist", [this](auto&, auto&) { return products_; });
   serve("order/createorder", [this](auto& payload, auto& request) { return CreateOrder(payload, request.origin); });
   serve("order/getpayresult", [this](auto& payload, auto&) { return GetPayResult(payload); });
+  serve("order/acknowledge", [this](auto& payload, auto&) { return Acknowledge(payload); });
   serve("client/useredeemcode", [this](auto& payload, auto&) { return UseRedeemCode(payload); });
   routes.Post(PayPath, [this](const ServerRequest& request) { return Pay(request); });
   routes.GetFile("/feedback", content / "Pages/Feedback.html", HtmlType);
@@ -84,13 +87,38 @@ JToken PlatformApi::CreateOrder(const JObject& payload, const std::string& origi
                  {"ext", JObject{{"payUrl", origin + PayPath}}}};
 }
 
+// A game that asks to acknowledge gets each order with its id, and the order stays paid until it does; one that does
+// not, as older games, has the orders delivered as they are handed over.
 JToken PlatformApi::GetPayResult(const JObject& payload) {
+  const std::string device = RequireText(payload, "udid");
+  const bool acknowledging = payload["acknowledge"].OptBool();
   const auto paid =
-      database_.Run("UPDATE orders SET state = 'delivered' WHERE device = ? AND state = 'paid' RETURNING goods, count",
-                    {RequireText(payload, "udid")});
-  return JArray::From(paid, [](const Database::Row& order) {
-    return JObject{{"payload", JArray::OptParse(order[0])}, {"count", std::stoi(order[1])}};
+      acknowledging ? database_.Run("SELECT goods, count, id FROM orders WHERE device = ? AND state = 'paid'", {device})
+                    : database_.Run(
+                          "UPDATE orders SET state = 'delivered' WHERE device = ? AND state = 'paid' "
+                          "RETURNING goods, count, id",
+                          {device});
+  return JArray::From(paid, [acknowledging](const Database::Row& order) {
+    const JObject handed{{"payload", JArray::OptParse(order[0])}, {"count", std::stoi(order[1])}};
+    if (acknowledging) handed.Set("orderId", order[2]);
+    return handed;
   });
+}
+
+// The game granted these orders and saved what it granted. Only the buyer's device can close its orders.
+JToken PlatformApi::Acknowledge(const JObject& payload) {
+  const std::string device = RequireText(payload, "udid");
+  const std::optional<JArray> ids = payload["orderIds"].GetArray();
+  if (!ids || ids->Count() > MaxAcknowledged || !std::ranges::all_of(*ids, &JToken::IsString)) {
+    throw Refusal("The orders are not a list of ids");
+  }
+  database_.Transaction([&] {
+    for (const JToken& id : *ids) {
+      database_.Run("UPDATE orders SET state = 'delivered' WHERE id = ? AND device = ? AND state = 'paid'",
+                    {id.AsString(), device});
+    }
+  });
+  return JToken(true);
 }
 
 JToken PlatformApi::UseRedeemCode(const JObject& payload) {

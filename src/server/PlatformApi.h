@@ -14,6 +14,7 @@ class PlatformApi {
   JToken Upload(const JObject& payload);
   JToken CreateOrder(const JObject& payload, const std::string& origin);
   JToken GetPayResult(const JObject& payload);
+  JToken Acknowledge(const JObject& payload);
   JToken UseRedeemCode(const JObject& payload);
   ServerReply Pay(const ServerRequest& request);
 

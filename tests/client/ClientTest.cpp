@@ -4,7 +4,9 @@
 #include "core/localization/LocalizedDict.h"
 #include "desktop/DesktopHost.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Strings.h"
 #include "engine/input/Input.h"
+#include "engine/storage/Preferences.h"
 #include "engine/toolkit/ScreenSurvey.h"
 #include "ui/focus/FocusManager.h"
 #include "ui/stack/UIMod.h"
@@ -14,7 +16,20 @@ namespace {
 
 constexpr double SettleSeconds = 0.5;
 
+constexpr const char* GrantedOrdersKey = "Test.GrantedOrders";
+
 }  // namespace
+
+RecordingPorts::RecordingPorts() {
+  for (const std::string_view id : Split(Global<Preferences>().GetString(GrantedOrdersKey), ',')) {
+    if (!id.empty()) grantedOrders.emplace(id);
+  }
+}
+
+void RecordingPorts::SaveProgress() {
+  savedDiamonds = diamonds;
+  Global<Preferences>().SetString(GrantedOrdersKey, fmt::format("{}", fmt::join(grantedOrders, ",")));
+}
 
 void ClientTest::StartClient() {
   LocalizedDict::Ins().UnLoad();

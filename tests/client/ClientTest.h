@@ -1,6 +1,8 @@
 // Fixtures for a client on a scripted host, and for one on the desktop host with a real server.
 #pragma once
 
+#include <set>
+
 #include "client/Ports.h"
 #include "client/host/Client.h"
 #include "engine/input/Key.h"
@@ -12,13 +14,19 @@ namespace barricade {
 
 // Notes what the client asks of the game.
 struct RecordingPorts : ClientPorts {
+  // Takes the record of granted orders that the last run saved.
+  RecordingPorts();
+
   Ref<UIMod> MenuLayer() override { return menu; }
   void ShowTip(const std::string& text) override { tips.push_back(text); }
   void ShowWaitTip() override { waiting = true; }
   void HideWaitTip() override { waiting = false; }
   void ShowTarloAdDialog(std::function<void(bool)>) override { ++adDialogs; }
   void GrantDiamonds(int amount) override { diamonds += amount; }
-  void SaveProgress() override { savedDiamonds = diamonds; }
+  bool WasOrderGranted(const std::string& orderId) override { return grantedOrders.contains(orderId); }
+  void NoteOrderGranted(const std::string& orderId) override { grantedOrders.insert(orderId); }
+  // The diamonds now, and the record of granted orders in the preferences, as the game's save does.
+  void SaveProgress() override;
 
   Ref<UIMod> menu;
   std::vector<std::string> tips;
@@ -26,6 +34,7 @@ struct RecordingPorts : ClientPorts {
   int adDialogs = 0;
   int diamonds = 0;
   int savedDiamonds = 0;
+  std::set<std::string> grantedOrders;
 };
 
 class ClientTest : public EngineTest {

@@ -1,8 +1,11 @@
 #include "ClientTest.h"
+#include "client/host/BuildSettings.h"
 #include "client/native/NativeModule.h"
 #include "client/purchase/IAPModule.h"
 #include "core/localization/Localization.h"
 #include "engine/assets/Resources.h"
+#include "engine/storage/Preferences.h"
+#include "engine/text/Deflate.h"
 
 namespace barricade {
 namespace {
@@ -65,6 +68,18 @@ TEST_F(Purchase, PaidButUndeliveredOrdersArriveAtTheNextStart) {
   EXPECT_EQ(DiamondsGrantedAtNextStart(), 0);
 }
 
+TEST_F(Purchase, AnOrderHandedOverAsTheGameIsKilledIsGrantedOnceAtTheNextStart) {
+  OrderFirstProduct(true);
+  Press(Key::Return);
+  RestartAfterKill();
+  // Killed before its next commit: nothing that this start grants reaches the file.
+  engine->On(Phase::Commit).Unsubscribe(Global<Preferences>());
+  StartOnDesktop();
+  EXPECT_EQ(ports->diamonds, 60);
+  EXPECT_EQ(DiamondsGrantedAtNextStart(), 60);
+  EXPECT_EQ(DiamondsGrantedAtNextStart(), 0);
+}
+
 TEST_F(Purchase, APaymentAcrossARestartOfTheClientIsStillGranted) {
   OrderFirstProduct();
   Resources::Provide("Menu.xml", "<Scene/>");
@@ -122,6 +137,29 @@ TEST_F(Store, OfflineProductsNeedNoPlatform) {
   host->Answer(order[1], "{}");
   Step();
   EXPECT_EQ(goods.value().ToString(), R"([{"diamond":5}])");
+}
+
+TEST_F(Store, AnOrderHandedOverAgainIsGrantedOnceAndAcknowledgedEachTime) {
+  std::mutex mutex;
+  int handedOver = 0;
+  std::vector<std::string> acknowledged;
+  server.emplace(0, [&](const ServerRequest& request) {
+    const std::lock_guard lock(mutex);
+    const JObject payload = JObject::OptParse(Inflate(request.body, 1 << 16).value_or(""))["P"].OptObject();
+    if (request.path == "/api/order/getpayresult") ++handedOver;
+    if (request.path == "/api/order/acknowledge") acknowledged.push_back(payload["orderIds"].ToString());
+    return ServerReply{200, "text/plain", R"({"P":[{"orderId":"a","payload":[{"diamond":60}],"count":1}]})"};
+  });
+  BuildSettings::Current().UseServer(server->Origin());
+  StartClient();
+  for (int ask = 0; ask < 2; ++ask) {
+    client->IAP->Ready();
+    RunFor(0.5);
+  }
+  server.reset();
+  EXPECT_EQ(ports->diamonds, 60);
+  EXPECT_EQ(handedOver, 3);
+  EXPECT_EQ(acknowledged, std::vector<std::string>(3, R"(["a"])"));
 }
 
 TEST_F(Store, RepliesOfTheWrongShapeSellAndGrantNothing) {

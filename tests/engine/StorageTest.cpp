@@ -75,6 +75,25 @@ TEST_F(Storage, AFailedCommitIsReportedOnceAndMadeUpForLater) {
   EXPECT_TRUE(Stored() == (std::vector<Database::Row>{{"coins", "2"}, {"heroes", tooLarge}}));
 }
 
+TEST_F(Storage, WhatWaitsForTheDiskHearsOnlyOnceEveryWriteIsIn) {
+  Tracked listener;
+  int safe = 0;
+  Prefs().AfterCommit.Subscribe(listener, [&] { ++safe; });
+  Prefs().SetInt("coins", 1);
+  Step();
+  EXPECT_EQ(safe, 1);
+  {
+    const FullDisk full;
+    Prefs().SetString("heroes", tooLarge);
+    Step(2);
+  }
+  ExpectError("could not be saved");
+  EXPECT_EQ(safe, 1);
+  Prefs().SetInt("coins", 2);
+  Step();
+  EXPECT_EQ(safe, 2);
+}
+
 TEST_F(Storage, ADamagedStoreIsRefusedAndLeftAlone) {
   ReplaceFile(folder.Path() / "prefs.db", tooLarge);
   EXPECT_THROW(Prefs(), DatabaseError);

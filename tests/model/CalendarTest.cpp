@@ -50,7 +50,7 @@ class CalendarTest : public ModelTest, public testing::WithParamInterface<Zone> 
         Services::Shop().RefreshCount,          Services::Shop().GetSurplusTime() + TimeUtil::Timestamp(),
         TimeBreak::GetBreakThoughTime(),        Services::Passport().KeysCount,
         Services::Passport().PassportResetTime, CoinFloor(),
-        Services::OnlineBox().AwardIndex};
+        Services::OnlineBox().AwardIndex,       Services::Dungeons().CurRemainTimes()};
     for (const TaskInfo* task : Services::Task().TaskInfoList()) standing.push_back(task->Progress);
     return standing;
   }
@@ -121,6 +121,7 @@ TEST_P(CalendarTest, AClockPutRightAfterATripGivesNoDayTwiceAndTakesNothing) {
     TimeBreak::SetBreakThroughTime();
     Services::Passport().AddKeysCount(5);
     Services::Dungeons().UpDungeonTypeFloor(DungeonsType::Coins);
+    EXPECT_TRUE(Services::Dungeons().UseRemainTimes());
   };
   int64_t day = January(16) + 12 * OneH;
   for (const Trip trip : {Trip{-OneDay, true}, Trip{-30 * OneDay, true}, Trip{-3 * OneH, true}, Trip{Year, false}}) {
@@ -128,12 +129,14 @@ TEST_P(CalendarTest, AClockPutRightAfterATripGivesNoDayTwiceAndTakesNothing) {
     ReopenAt(day);
     ExpectFreshDay(true);
     spend();
+    const int entries = Services::Dungeons().CurRemainTimes();
     ReopenAt(day + trip.by);
     if (trip.by > 0) {
       ExpectFreshDay(true);
       spend();
     }
     ExpectFreshDay(false);
+    EXPECT_EQ(Services::Dungeons().CurRemainTimes(), entries);
     const std::vector<int64_t> before = Standing();
 
     ReopenAt(day + 60);
@@ -211,18 +214,22 @@ TEST_P(SeasonTest, EndsOnALocalMidnightByTheCalendar) {
   EXPECT_EQ(Services::Passport().PassportResetTime, GetParam().laterEnd);
 }
 
-// In New York, Sunday 2027-11-07 is 25 hours long, and its first hour is still daylight saving time.
-class LongDayTest : public ModelTest {
+// Sunday 2027-11-07 is 25 hours long, and its first hour is still daylight saving time. In New York the clock goes
+// back at 02:00; in Havana at 01:00, so that its midnight comes twice. The times below are the same in both.
+class LongDayTest : public ModelTest, public testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
-    options.timeZone = "EST5EDT,M3.2.0,M11.1.0";
+    options.timeZone = GetParam();
     Restart();
     engine->SkipTime(static_cast<double>(Utc(2027, 11, 6, 16) - TimeUtil::Timestamp()));
     StartModel();
   }
 };
 
-TEST_F(LongDayTest, ADayOfTheCalendarGivesOneSignInAndOneChainOfBoxesAndKeepsTheStreak) {
+INSTANTIATE_TEST_SUITE_P(Zones, LongDayTest, testing::Values("EST5EDT,M3.2.0,M11.1.0", "CST5CDT,M3.2.0/0,M11.1.0/1"),
+                         [](const auto& zone) { return std::string(zone.param, 3); });
+
+TEST_P(LongDayTest, ADayOfTheCalendarGivesOneSignInAndOneChainOfBoxesAndKeepsTheStreak) {
   ReopenAt(Utc(2027, 11, 7, 4) + 30 * TimeUtil::OneM);  // 00:30 daylight time
   ASSERT_TRUE(Services::Sign().CheckSign());
   Services::Sign().SignIn();

@@ -80,8 +80,13 @@ TEST_F(ProgressTest, DungeonEntriesComeBackByTheHour) {
   KillAndReopen();
   EXPECT_EQ(Services::Dungeons().CurRemainTimes(), 3);
 
+  // A clock set back takes no entry, and one put right finds the next hour where it was.
   Reopen(-TimeUtil::OneH - 10);
-  EXPECT_EQ(Services::Dungeons().CurRemainTimes(), 2);
+  EXPECT_EQ(Services::Dungeons().CurRemainTimes(), 3);
+  Reopen(TimeUtil::OneH + 10 + TimeUtil::OneH - 5);
+  EXPECT_EQ(Services::Dungeons().CurRemainTimes(), 3);
+  RunFor(6);
+  EXPECT_EQ(Services::Dungeons().CurRemainTimes(), 4);
   Reopen(TimeUtil::OneDay);
   Services::Dungeons().AddRemainTimes();
   Reopen(TimeUtil::OneDay);

@@ -70,6 +70,27 @@ TEST_F(Server, HandsAnOrderOnlyToItsBuyerOnlyPaidAndOnlyOnce) {
   EXPECT_TRUE(Call("order/createorder", {{"udid", "buyer"}, {"id", 1}, {"count", -1}})["E"].IsString());
 }
 
+TEST_F(Server, KeepsAnOrderForAGameThatAcknowledgesUntilItsBuyerDoes) {
+  const JObject order = Call("order/createorder", {{"udid", "buyer"}, {"id", 1}, {"count", 1}})["P"].AsObject();
+  const std::string id = order["orderId"].AsString();
+  Post("/sandbox/pay", {{"orderId", id}});
+  const auto collect = [&] { return Call("order/getpayresult", {{"udid", "buyer"}, {"acknowledge", true}})["P"]; };
+  const auto acknowledge = [&](const char* device, const JToken& ids) {
+    return Call("order/acknowledge", {{"udid", device}, {"orderIds", ids}});
+  };
+  const std::string handed = fmt::format(R"([{{"payload":[{{"diamond":60}}],"count":1,"orderId":"{}"}}])", id);
+  // As when the game was killed, or the reply lost, before the game had saved what it granted.
+  EXPECT_EQ(collect().ToString(), handed);
+  EXPECT_EQ(collect().ToString(), handed);
+  for (const JToken& ids : {JToken(id), JToken(JArray{1}), JToken(JObject())}) {
+    EXPECT_TRUE(acknowledge("buyer", ids)["E"].IsString()) << ids.ToString();
+  }
+  EXPECT_EQ(acknowledge("stranger", JArray{id})["P"], JToken(true));
+  EXPECT_EQ(collect().ToString(), handed);
+  acknowledge("buyer", JArray{id});
+  EXPECT_EQ(collect().ToString(), "[]");
+}
+
 TEST_F(Server, TakesACodeOncePerDevice) {
   for (const auto& [device, accepted] : {std::pair{"a", true}, {"b", true}, {"a", false}}) {
     EXPECT_EQ(Call("client/useredeemcode", {{"uid", device}, {"code", "SUPPLYDROP"}})["P"].IsArray(), accepted);

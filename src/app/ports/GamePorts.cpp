@@ -40,7 +40,11 @@ void GamePorts::GrantDiamonds(int amount) {
   CommonTip::Show(diamonds.GetTip());
 }
 
-void GamePorts::SaveProgress() { Services::SaveServices(); }
+bool GamePorts::WasOrderGranted(const std::string& orderId) { return Services::Common().PaidOrders.Contains(orderId); }
+
+void GamePorts::NoteOrderGranted(const std::string& orderId) { Services::Common().PaidOrders.Add(orderId); }
+
+void GamePorts::SaveProgress() { Services::SaveWithFrame(); }
 
 void GamePorts::PauseMusic() {
   if (const Ref<AudioManager> audio = AudioManager::Ins()) audio->PauseMusic();

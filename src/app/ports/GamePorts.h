@@ -22,6 +22,8 @@ class GamePorts : public ClientPorts, public ModelPorts, public BattlePorts, pub
   void ShowWaitTip(float autoHide) override;
   void HideWaitTip() override;
   void GrantDiamonds(int amount) override;
+  bool WasOrderGranted(const std::string& orderId) override;
+  void NoteOrderGranted(const std::string& orderId) override;
   void SaveProgress() override;
   void PauseMusic() override;
   void UnPauseMusic() override;

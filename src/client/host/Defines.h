@@ -30,6 +30,7 @@ struct Defines {
   static constexpr const char* QuitTime = "QuitTime";
   static constexpr const char* OnlineBuffIndex = "OnlineBuffIndex";
   static constexpr const char* OfflineBuffIndex = "OfflineBuffIndex";
+  static constexpr const char* GrantedOrders = "GrantedOrders";
   static constexpr const char* TodayInfo = "TodayInfo";
   static constexpr const char* TodayRefreshTime = "TodayRefreshTime";
   static constexpr const char* CurrentRewardLevel = "CurrntRewardLevel";

@@ -22,7 +22,7 @@ class IAPModule : public BaseModule {
   // In the order of display.
   std::vector<std::shared_ptr<IAPProduct>> GetProductList() const;
 
-  // The platform hands each paid order out once, so the caller must grant what it gets.
+  // The goods of paid orders that were not granted before, which the caller must grant.
   static void QueryResults(GoodsCallback cb);
   static int CountDiamonds(const JArray& goods);
   // Credits the diamonds among these goods and saves.

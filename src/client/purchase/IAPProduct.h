@@ -21,8 +21,8 @@ class IAPProduct : public std::enable_shared_from_this<IAPProduct> {
  public:
   IAPProduct(const ZunoGamePayOrder& order, const std::string& payType);
 
-  // Buys one. The callback gets the goods of every paid and undelivered order, or nothing when the purchase failed or
-  // was cancelled. It must credit all of them before it returns: progress is saved right after it. With `isOnline` a
+  // Buys one. The callback gets the goods of every paid order not granted before, or nothing when the purchase failed
+  // or was cancelled. It must credit all of them before it returns: progress is saved right after it. With `isOnline` a
   // platform product is left for a server to deliver, and the goods are empty.
   void Consumable(GoodsCallback callback, bool isOnline = false) const;
   void Restore(GoodsCallback callback) const;

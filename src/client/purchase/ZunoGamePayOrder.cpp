@@ -1,12 +1,19 @@
 #include "client/purchase/ZunoGamePayOrder.h"
 
+#include <algorithm>
+#include <ranges>
+
+#include "client/Ports.h"
 #include "client/platform/ZunoGameCenter.h"
+#include "client/purchase/OrderReceipts.h"
 
 namespace barricade {
 namespace {
 
 // No store sells more in one order; a larger count is a damaged reply, which must not fill the memory.
 constexpr int MaxOrderCount = 1000;
+// The platform takes no more in one acknowledgement.
+constexpr size_t MaxAcknowledged = 100;
 
 JObject Buyer() {
   const auto app = ZunoGameCenter::AppConfig();
@@ -23,15 +30,41 @@ std::vector<ZunoGamePayOrder> ReadOrders(const JArray& products) {
   }
 }
 
-JArray GoodsOf(const JArray& paidOrders) {
+// What one answer handed over: the goods of the orders not granted before, and the ids of those to acknowledge.
+struct HandedOver {
   JArray goods;
+  std::vector<std::string> granted;
+  std::vector<std::string> received;
+};
+
+void AddGoods(HandedOver& handed, const JObject& order) {
+  const int count = order["count"].OptInt();
+  if (count > MaxOrderCount) return;
+  for (int copy = 0; copy < count; ++copy) handed.goods.AddRange(order["payload"].OptArray().Copy());
+}
+
+// An order without an id comes from a platform that delivers as it hands over, so it is granted and not acknowledged.
+HandedOver Sort(const JArray& paidOrders) {
+  HandedOver handed;
   for (const JToken& element : paidOrders) {
     const JObject order = element.OptObject();
-    const int count = order["count"].OptInt();
-    if (count > MaxOrderCount) continue;
-    for (int copy = 0; copy < count; ++copy) goods.AddRange(order["payload"].OptArray().Copy());
+    const std::string id = order["orderId"].OptString();
+    if (!id.empty()) {
+      const bool before = ClientPorts::Get().WasOrderGranted(id) || std::ranges::count(handed.granted, id) > 0;
+      handed.received.push_back(id);
+      if (before) continue;
+      handed.granted.push_back(id);
+    }
+    AddGoods(handed, order);
   }
-  return goods;
+  return handed;
+}
+
+// Those granted before are acknowledged again, as the acknowledgement may have been lost.
+void NoteGranted(const HandedOver& handed) {
+  for (const std::string& id : handed.granted) ClientPorts::Get().NoteOrderGranted(id);
+  if (!handed.granted.empty()) ClientPorts::Get().SaveProgress();
+  Global<OrderReceipts>().Acknowledge(handed.received);
 }
 
 }  // namespace
@@ -59,9 +92,21 @@ void ZunoGamePayOrder::GetOrderList(std::function<void(const std::vector<ZunoGam
 }
 
 void ZunoGamePayOrder::GetPayResult(GoodsCallback cb) {
-  ZunoGameCenter::RequestAPI("Order.GetPayResult", Buyer(), [cb = std::move(cb)](const ApiReply& reply) {
-    cb(reply.ret.IsArray() ? std::optional(GoodsOf(reply.ret.AsArray())) : std::nullopt);
+  const JObject request = Buyer().Merge({{"acknowledge", true}});
+  ZunoGameCenter::RequestAPI("Order.GetPayResult", request, [cb = std::move(cb)](const ApiReply& reply) {
+    if (!reply.ret.IsArray()) return cb(std::nullopt);
+    const HandedOver handed = Sort(reply.ret.AsArray());
+    cb(handed.goods);
+    NoteGranted(handed);
   });
+}
+
+void ZunoGamePayOrder::Acknowledge(const std::vector<std::string>& orderIds) {
+  for (size_t first = 0; first < orderIds.size(); first += MaxAcknowledged) {
+    const auto part = orderIds | std::views::drop(first) | std::views::take(MaxAcknowledged);
+    const JObject request = Buyer().Merge({{"orderIds", JArray::From(part)}});
+    ZunoGameCenter::RequestAPI("Order.Acknowledge", request, [](const ApiReply&) {});
+  }
 }
 
 void ZunoGamePayOrder::StartPay(int count, const JObject& otherInfo, NativePayFunc nativePayFunc,

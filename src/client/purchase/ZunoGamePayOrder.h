@@ -23,8 +23,11 @@ class ZunoGamePayOrder {
 
   // From `offineIAP`, a JSON array, unless that is empty. A failure gives an empty list.
   static void GetOrderList(std::function<void(const std::vector<ZunoGamePayOrder>&)> cb, const std::string& offineIAP);
-  // The goods of all paid orders that were not yet delivered, which they now count as.
+  // The goods of the paid orders that the platform holds undelivered and the game has not granted yet. `cb` must
+  // credit them before it returns: they are then noted as granted, saved, and acknowledged once the save is in.
   static void GetPayResult(GoodsCallback cb);
+  // Tells the platform that these orders were granted, so that it hands them over no more.
+  static void Acknowledge(const std::vector<std::string>& orderIds);
 
   void StartPay(int count, const JObject& otherInfo, NativePayFunc nativePayFunc, HostCallback cb) const;
   JObject ToJson() const;

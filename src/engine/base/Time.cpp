@@ -18,6 +18,26 @@ std::tm ToFields(const DateTime& time) {
           .tm_isdst = -1};
 }
 
+// Seconds east of UTC at that moment.
+int64_t OffsetAt(int64_t unixSeconds) {
+  const std::time_t time = unixSeconds;
+  std::tm fields{};
+  return localtime_r(&time, &fields) ? fields.tm_gmtoff : 0;
+}
+
+// The first moment in [from, to] that reads `wanted` or later, where the clock only jumps forward.
+int64_t FirstReading(int64_t wanted, int64_t from, int64_t to) {
+  while (from < to) {
+    const int64_t middle = from + (to - from) / 2;
+    if (middle + OffsetAt(middle) >= wanted) {
+      to = middle;
+    } else {
+      from = middle + 1;
+    }
+  }
+  return from;
+}
+
 DateTime Convert(int64_t seconds, std::tm* (*split)(const std::time_t*, std::tm*)) {
   const std::time_t time = seconds;
   std::tm fields{};
@@ -59,9 +79,17 @@ int64_t WallClock::UnixMilliseconds() {
 
 DateTime WallClock::ToLocal(int64_t unixSeconds) { return Convert(unixSeconds, localtime_r); }
 
+// No zone changes its offset twice within two days, so the offsets a day before and after are all that can apply.
 int64_t WallClock::FromLocal(const DateTime& local) {
-  std::tm fields = ToFields(local);
-  return std::mktime(&fields);
+  constexpr int64_t Day = 86400;
+  const int64_t wanted = local.ToSeconds();
+  const int64_t before = wanted - OffsetAt(wanted - Day);
+  const int64_t after = wanted - OffsetAt(wanted + Day);
+  const auto reads = [wanted](int64_t moment) { return moment + OffsetAt(moment) == wanted; };
+  if (reads(before) && reads(after)) return std::min(before, after);
+  if (reads(before)) return before;
+  if (reads(after)) return after;
+  return FirstReading(wanted, std::min(before, after), std::max(before, after));
 }
 
 }  // namespace engine

@@ -46,6 +46,8 @@ class WallClock {
 
   static DateTime LocalNow() { return ToLocal(UnixSeconds()); }
   static DateTime ToLocal(int64_t unixSeconds);
+  // The first moment that reads `local`: of a time that a change of the clock shows twice, the earlier, and of one that
+  // it skips, the moment of the change. So a day starts at its first moment whatever the zone does at midnight.
   static int64_t FromLocal(const DateTime& local);
 };
 

@@ -56,7 +56,11 @@ void Preferences::Flush() {
 
 void Preferences::Commit() {
   BeforeCommit.Raise();
-  if (!std::exchange(commitDue_, false)) return;
+  if (std::exchange(commitDue_, false)) CommitChanges();
+  if (changes_.empty()) AfterCommit.Raise();
+}
+
+void Preferences::CommitChanges() {
   try {
     database_->Transaction([this] { WriteChanges(); });
     changes_.clear();

@@ -39,9 +39,13 @@ class Preferences : public Tracked {
   Event<> OnFailure;
   // Raised at each commit, before the frame's writes reach the file: what is written now goes with them.
   Event<> BeforeCommit;
+  // Raised at each commit once the file holds every write made so far; not after one that failed, until the writes
+  // it could not keep are in. What waits for a write to be safe on disk starts from here.
+  Event<> AfterCommit;
 
  private:
   void Commit();
+  void CommitChanges();
   void WriteChanges();
 
   std::unique_ptr<Database> database_;

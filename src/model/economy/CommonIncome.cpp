@@ -81,7 +81,7 @@ BigInt CommonService::GetOfflineAwardByTime(double baseAmount) const {
 
 bool CommonService::CheckOffline(bool offlineFight) const {
   if (_quitTime == 0 || Services::Plot().CurrentGuide != GuideType::Complete) return false;
-  const int64_t away = TimeUtil::Timestamp() - _quitTime;
+  const int64_t away = TimeUtil::SecondsSince(_quitTime);
   if (away < TimeUtil::OneM) return false;
   Log::Info("离线：{}", away);
   Timer::WaitDialog([=] { ModelPorts::Get().ShowOfflineDialog(away, offlineFight); }, OfflineDialogWait);

@@ -52,6 +52,7 @@ void CommonService::Load() {
       SavedForm::Object({Defines::Coin, Defines::MaxLevel, Defines::ChallengeLevel, Defines::BloodyMode,
                          Defines::SharkMode, Defines::OnlineBuffIndex, Defines::OfflineBuffIndex, Defines::QuitTime});
   ReadSave(Defines::CommonInfo, form, [this](const JToken& saved) { LoadProgress(saved.AsObject()); });
+  ReadSave(Defines::GrantedOrders, SavedForm::Array(), [this](const JToken& saved) { PaidOrders.Read(saved); });
   SetPlayerLevel(true);
   SetBuffState();
 }
@@ -95,6 +96,7 @@ void CommonService::Save() {
                       {Defines::QuitTime, _quitTime}};
   for (const auto& [type, amount] : _itemAmount) saved.Add(EnumName(type), amount);
   Utils::SaveJson(Defines::CommonInfo, saved);
+  Utils::SaveJson(Defines::GrantedOrders, PaidOrders.ToJson());
 }
 
 void CommonService::ChangeCoin(const BigInt& value) {

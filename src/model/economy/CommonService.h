@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/economy/GrantedOrders.h"
 #include "model/economy/Item.h"
 #include "model/economy/ShopBuffData.h"
 #include "model/services/IService.h"
@@ -85,6 +86,9 @@ class CommonService : public IService {
   bool BloodyMode = false;
   // Whether the camera shakes.
   bool SharkMode = true;
+
+  // Paid orders whose goods reached the wallet.
+  GrantedOrders PaidOrders;
 
   Event<> CoinChange;
   Event<> PlayerLevelChange;

@@ -56,12 +56,13 @@ void DungeonsService::Save() {
   Utils::SaveJson(Dungeon_Floor, floors);
 }
 
+// A clock set back counts no hours, and the next entry waits until it reads an hour after the last one counted.
 void DungeonsService::RecoverTimeAway() {
-  const int64_t away = TimeUtil::Timestamp() - lastRecoverTime_;
-  const int64_t hours = away / RecoverOneTimeSpan;
-  _curRemainTimes = static_cast<int>(std::clamp<int64_t>(_curRemainTimes + hours, 0, MaxRemainTimes()));
+  const int64_t hours = TimeUtil::SecondsSince(lastRecoverTime_) / RecoverOneTimeSpan;
+  const int64_t nextHour = lastRecoverTime_ + (hours + 1) * RecoverOneTimeSpan;
+  _curRemainTimes = static_cast<int>(std::min<int64_t>(_curRemainTimes + hours, MaxRemainTimes()));
   if (hours >= 1) StoreRecoverTime();
-  if (_curRemainTimes < MaxRemainTimes()) ScheduleRecover(RecoverOneTimeSpan - away % RecoverOneTimeSpan);
+  if (_curRemainTimes < MaxRemainTimes()) ScheduleRecover(nextHour - TimeUtil::Timestamp());
 }
 
 void DungeonsService::CheckNewWeek() {
@@ -74,7 +75,8 @@ void DungeonsService::CheckNewWeek() {
 
 // The entries go with it, or a kill would lose those that the hours before it earned.
 void DungeonsService::StoreRecoverTime() {
-  PlayerPrefsAES::SetLong(Last_Recover_Time, TimeUtil::Timestamp());
+  lastRecoverTime_ = TimeUtil::MomentSince(lastRecoverTime_, 0);
+  PlayerPrefsAES::SetLong(Last_Recover_Time, lastRecoverTime_);
   Services::SaveWithFrame();
 }
 
@@ -102,7 +104,7 @@ void DungeonsService::AddRemainTimes() {
 void DungeonsService::CheckToRecover() {
   if (isRecover || _curRemainTimes >= MaxRemainTimes()) return;
   StoreRecoverTime();
-  ScheduleRecover(RecoverOneTimeSpan);
+  ScheduleRecover(lastRecoverTime_ + RecoverOneTimeSpan - TimeUtil::Timestamp());
 }
 
 void DungeonsService::Recover() {

@@ -93,7 +93,7 @@ class DungeonsService : public IService {
   int _curRemainTimes = 0;
   int _curExtensionTimeTimes = 0;
   bool isRecover = false;
-  // As they were stored when the game started.
+  // The moment of the last hour counted, as stored. It never goes back: the next entry is due an hour after it.
   int64_t lastRecoverTime_ = 0;
   int64_t lastWeekTicks_ = 0;
 };

@@ -19,6 +19,8 @@ int64_t MidnightInDays(int days) {
   return WallClock::FromLocal(DateTime::FromSeconds(today.ToSeconds() + days * OneDay));
 }
 
+int64_t SecondsSince(int64_t moment) { return std::max<int64_t>(Timestamp() - moment, 0); }
+
 int64_t MomentSince(int64_t saved, int64_t played) { return std::max(Timestamp(), saved + played); }
 
 int64_t CooldownEnd(int64_t savedEnd, int64_t length) { return std::min(savedEnd, Timestamp() + length); }

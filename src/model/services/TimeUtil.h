@@ -19,6 +19,9 @@ int64_t TodayStamp();
 // between.
 int64_t MidnightInDays(int days);
 
+// The seconds from `moment` to now, and none while the clock reads earlier: a clock set back takes away nothing that
+// is counted by the time since a saved moment, and only makes the next wait longer.
+int64_t SecondsSince(int64_t moment);
 // What to save in place of the moment `saved`, which was now `played` seconds of real time ago: now, or later while the
 // clock reads earlier than that. A moment in the save is never moved back to fit the clock, so a clock set back and
 // put right makes no time pass that did not.
