@@ -1,9 +1,9 @@
 #include "model/economy/LevelBoxService.h"
 
-#include "core/security/PlayerPrefsAES.h"
 #include "model/economy/BoxReward.h"
 #include "model/economy/CommonService.h"
 #include "model/services/Services.h"
+#include "model/services/Utils.h"
 #include "model/upgrades/EquipService.h"
 
 namespace barricade {
@@ -22,9 +22,9 @@ void LevelBoxService::Load() {
 }
 
 void LevelBoxService::Save() {
-  PlayerPrefsAES::SetInt(Award_Box_Index, AwardIndex);
-  PlayerPrefsAES::SetInt(Award_Cur_Index, curAwardIndex);
-  PlayerPrefsAES::SetInt(Cur_Level_Progress, curLevelProgress);
+  Utils::SaveInt(Award_Box_Index, AwardIndex);
+  Utils::SaveInt(Award_Cur_Index, curAwardIndex);
+  Utils::SaveInt(Cur_Level_Progress, curLevelProgress);
 }
 
 int LevelBoxService::OneBoxPassLevel() {
