@@ -83,7 +83,7 @@ void CommonService::Start() {
   ModelPorts::Get().OnLoadingFinish().Subscribe(this, &CommonService::OnFirstLoad);
 }
 
-void CommonService::Save() {
+void CommonService::Save() const {
   const JObject saved{{Defines::Coin, ToString(Coin)},
                       {Defines::MaxLevel, _maxLevel},
                       {Defines::ChallengeLevel, _challengeLevel},

@@ -21,7 +21,7 @@ class CommonService : public IService {
 
   void Load() override;
   void Start() override;
-  void Save() override;
+  void Save() const override;
 
   // Coins. A negative change spends, unchecked.
 

@@ -11,7 +11,7 @@ void DoubleAttackService::Load() { SurplusTime = ReadSavedLong(Defines::DoubleAt
 
 void DoubleAttackService::Start() { AddDoubleAttackTime(std::exchange(SurplusTime, 0)); }
 
-void DoubleAttackService::Save() { Utils::SaveLong(Defines::DoubleAttackSurplusTime, SurplusTime); }
+void DoubleAttackService::Save() const { Utils::SaveLong(Defines::DoubleAttackSurplusTime, SurplusTime); }
 
 void DoubleAttackService::AddDoubleAttackTime(int64_t addTime) {
   if (addTime == 0) return;

@@ -21,7 +21,7 @@ void LevelBoxService::Load() {
   curLevelProgress = ReadSavedInt(Cur_Level_Progress, 0);
 }
 
-void LevelBoxService::Save() {
+void LevelBoxService::Save() const {
   Utils::SaveInt(Award_Box_Index, AwardIndex);
   Utils::SaveInt(Award_Cur_Index, curAwardIndex);
   Utils::SaveInt(Cur_Level_Progress, curLevelProgress);

@@ -10,7 +10,7 @@ namespace barricade {
 
 void LevelService::Load() { CurrentRewardLevel = ReadSavedInt(Defines::CurrentRewardLevel, CurrentRewardLevel); }
 
-void LevelService::Save() { Utils::SaveInt(Defines::CurrentRewardLevel, CurrentRewardLevel); }
+void LevelService::Save() const { Utils::SaveInt(Defines::CurrentRewardLevel, CurrentRewardLevel); }
 
 bool LevelService::CheckReward() const { return Services::Common().PlayerLevel >= CurrentRewardLevel; }
 

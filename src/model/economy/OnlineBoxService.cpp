@@ -60,7 +60,7 @@ void OnlineBoxService::Start() {
   }
 }
 
-void OnlineBoxService::Save() {
+void OnlineBoxService::Save() const {
   Utils::SaveInt(Award_Box_Index, AwardIndex);
   Utils::SaveLong(Next_Box_Time, nextBoxRemainTime);
   Utils::SaveLong(Award_Box_Date, chainDate_);

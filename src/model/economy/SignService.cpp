@@ -45,7 +45,7 @@ void SignService::SignIn() {
   Services::SaveWithFrame();
 }
 
-void SignService::Save() {
+void SignService::Save() const {
   Utils::SaveLong(Defines::LastSignTime, _lastSignTime);
   Utils::SaveInt(Defines::SignedCount, SignedCount);
 }

@@ -23,7 +23,7 @@ class SignService : public IService {
 
   void Load() override;
   void Start() override;
-  void Save() override;
+  void Save() const override;
 
   // Whether today can still be signed. After a missed day or a full week it also sets `SignedCount` back to 0.
   bool CheckSign();

@@ -54,7 +54,7 @@ void ShopService::Start() {
   CheckRandomAllCount();
 }
 
-void ShopService::Save() {
+void ShopService::Save() const {
   const JObject offers;
   for (int i = 0; i < OfferCount; ++i) offers.Add(std::to_string(i), DrawCardInfos.at(i).ToJson());
   Utils::SaveLong(ShopAdTimeKey, ShopAdTime);

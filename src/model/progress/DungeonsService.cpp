@@ -48,7 +48,7 @@ void DungeonsService::Start() {
   CheckNewWeek();
 }
 
-void DungeonsService::Save() {
+void DungeonsService::Save() const {
   Utils::SaveInt(Dungeons_Remain_Times, _curRemainTimes);
   Utils::SaveInt(Dungeon_ExtensionTime_Times, _curExtensionTimeTimes);
   const JObject floors;

@@ -54,7 +54,7 @@ void PassportService::Start() {
   Timer::LoopTask([this] { CheckToReset(); }, 1);
 }
 
-void PassportService::Save() {
+void PassportService::Save() const {
   Utils::SaveInt(Defines::PassPortKeys, KeysCount);
   Utils::SaveLong(Defines::PassPortResetTime, PassportResetTime);
   const JObject saved;

@@ -24,7 +24,7 @@ void PlotService::Load() {
 
 void PlotService::Start() { ModelPorts::Get().SetGuideType(); }
 
-void PlotService::Save() {
+void PlotService::Save() const {
   Utils::SaveInt(CrossCountKey, _crossCount);
   Utils::SaveInt(CurrentGuideKey, static_cast<int>(CurrentGuide));
   Utils::SaveJson(CrossTipKey, JArray::From(_crossTip));

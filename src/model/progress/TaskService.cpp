@@ -37,7 +37,7 @@ void TaskService::Start() {
   Services::SaveWithFrame();
 }
 
-void TaskService::Save() {
+void TaskService::Save() const {
   Utils::SaveJson(Defines::TaskInfo, _taskInfos.SaveTo(JObject()));
   Utils::SaveLong(Defines::FlushTask, flushTime_);
 }

@@ -44,7 +44,7 @@ class TaskService : public IService {
  public:
   void Load() override;
   void Start() override;
-  void Save() override;
+  void Save() const override;
 
   // Counts one event, unless its task is claimed.
   void AddProgress(TaskType type);

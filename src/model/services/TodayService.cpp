@@ -20,7 +20,7 @@ void TodayService::Load() {
 
 void TodayService::Start() { CheckRefresh(); }
 
-void TodayService::Save() {
+void TodayService::Save() const {
   const JObject saved;
   for (const auto& [type, value] : _todayValues) saved.Add(EnumName(type), JToken::FromValue(value));
   Utils::SaveJson(Defines::TodayInfo, saved);

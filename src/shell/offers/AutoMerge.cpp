@@ -11,6 +11,6 @@ REGISTER_COMPONENT(AutoMerge);
 
 void AutoMerge::Load() { AddAutoMergeTime(PlayerPrefsAES::GetLong(Defines::AutoMergeSurplusTime)); }
 
-void AutoMerge::Save() { Utils::SaveLong(Defines::AutoMergeSurplusTime, SurplusTime); }
+void AutoMerge::Save() const { Utils::SaveLong(Defines::AutoMergeSurplusTime, SurplusTime); }
 
 }  // namespace barricade
