@@ -42,8 +42,10 @@ bool SignService::CheckSign() {
 void SignService::SignIn() {
   _lastSignTime = TimeUtil::Timestamp();
   ++SignedCount;
-  Services::SaveWithFrame();
+  SaveStatus();
 }
+
+void SignService::SaveStatus() { Services::SaveWithFrame(); }
 
 void SignService::Save() const {
   Utils::SaveLong(Defines::LastSignTime, _lastSignTime);

@@ -29,6 +29,8 @@ class SignService : public IService {
   bool CheckSign();
   // Pays nothing.
   void SignIn();
+  // Asks for the save that keeps the sign-in, with all the rest.
+  static void SaveStatus();
   // Queues the sign-in and task dialogs, where they have something to claim.
   void CheckSignDialog();
 
