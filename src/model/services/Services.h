@@ -36,9 +36,10 @@ class Services {
   // read, throws a `LoadError` that names it. Nothing is stored then, not on quit either, and the slots stay empty.
   static void LoadServices();
   static bool IsLoaded();
-  // The one way to save progress, for a change that must survive a kill: all services are saved with the writes of this
-  // frame, when it commits, so that no row reaches the file without the rest. Pause and quit save the same way, and
-  // `Preferences::Flush` saves at once what was asked for. Nothing is saved until the services are loaded.
+  // The one way to ask for a save, for a change that must survive a kill: all services are saved with the writes of
+  // this frame, when it commits, so that no row reaches the file without the rest. `Preferences::Flush` commits at once
+  // and so saves what was asked for. Pause and quit save all services themselves, before anything else hears of them.
+  // Nothing is saved until the services are loaded.
   static void SaveWithFrame();
 
   // True after the save when the game goes to the background, false when it comes back.
