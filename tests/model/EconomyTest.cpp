@@ -22,6 +22,13 @@ class EconomyTest : public ModelTest {
     return ports->TakeCalls();
   }
 
+  // The offline dialogs among them.
+  std::vector<std::string> OfflineDialogs() {
+    std::vector<std::string> calls = FinishLoading();
+    std::erase_if(calls, [](const std::string& call) { return !call.starts_with("Offline"); });
+    return calls;
+  }
+
   Tracked listener;
 };
 
@@ -107,30 +114,61 @@ TEST_F(EconomyTest, TimeAwayPaysFromAMinuteOnOnceTheTutorialIsOver) {
   EXPECT_THAT(FinishLoading(), ElementsAre("StartGame 3"));
 }
 
-TEST_F(EconomyTest, AClockSetBackAndPutRightPaysOnlyTheTimeReallyAway) {
-  const auto offline = [this] {
-    std::vector<std::string> calls = FinishLoading();
-    std::erase_if(calls, [](const std::string& call) { return !call.starts_with("Offline"); });
-    return calls;
+TEST_F(EconomyTest, TimeAwayIsCountedFromTheLastSessionWhateverTheStartSaves) {
+  Services::Plot().SetGuide(GuideType::Complete);
+  const struct {
+    const char* start;
+    int64_t away;
+    std::function<void()> beforeQuit;
+    std::function<void()> atStart;
+  } starts[] = {
+      {"a new day", 13 * OneH, [] {}, [] {}},
+      {"a dungeon entry back", 2 * OneH, [] { Services::Dungeons().UseRemainTimes(); }, [] {}},
+      {"a save asked for", 2 * OneH, [] {}, [] { SaveNow(); }},
   };
+  for (const auto& [start, away, beforeQuit, atStart] : starts) {
+    SCOPED_TRACE(start);
+    beforeQuit();
+    Reopen(away);
+    atStart();
+    Step();
+    EXPECT_THAT(OfflineDialogs(), ElementsAre(fmt::format("Offline {} fight", away)));
+  }
+}
+
+TEST_F(EconomyTest, TimeInTheBackgroundIsPaidAfterAKillBeforeItsDialog) {
+  Services::Plot().SetGuide(GuideType::Complete);
+  Reopen(30);
+  EXPECT_THAT(OfflineDialogs(), IsEmpty());
+  engine->SetPaused(true);
+  engine->SkipTime(OneH);
+  engine->SetPaused(false);
+  SaveNow();
+  KillAndReopen();
+  EXPECT_THAT(OfflineDialogs(), ElementsAre(AnyOf("Offline 3600 fight", "Offline 3601 fight")));
+  Reopen(30);
+  EXPECT_THAT(OfflineDialogs(), IsEmpty());
+}
+
+TEST_F(EconomyTest, AClockSetBackAndPutRightPaysOnlyTheTimeReallyAway) {
   Services::Plot().SetGuide(GuideType::Complete);
   for (int trip = 0; trip < 3; ++trip) {
     Reopen(-OneDay);
-    EXPECT_THAT(offline(), IsEmpty());
+    EXPECT_THAT(OfflineDialogs(), IsEmpty());
     RunFor(90);
     Reopen(OneDay);
-    EXPECT_THAT(offline(), IsEmpty());
+    EXPECT_THAT(OfflineDialogs(), IsEmpty());
   }
   // Away while the clock was a day behind: paid, to the second, once it is right again, and once only.
   Reopen(-OneDay + 600);
-  EXPECT_THAT(offline(), IsEmpty());
+  EXPECT_THAT(OfflineDialogs(), IsEmpty());
   RunFor(90);
   Reopen(OneDay);
-  EXPECT_THAT(offline(), ElementsAre(AnyOf("Offline 600 fight", "Offline 601 fight")));
+  EXPECT_THAT(OfflineDialogs(), ElementsAre(AnyOf("Offline 600 fight", "Offline 601 fight")));
   Reopen(30);
-  EXPECT_THAT(offline(), IsEmpty());
+  EXPECT_THAT(OfflineDialogs(), IsEmpty());
   Reopen(2 * OneH);
-  EXPECT_THAT(offline(), ElementsAre("Offline 7200 fight"));
+  EXPECT_THAT(OfflineDialogs(), ElementsAre("Offline 7200 fight"));
 }
 
 TEST_F(EconomyTest, TheDoubleAttackIsExtendedWhileItRunsAndCountsRealSeconds) {

@@ -4,6 +4,7 @@
 
 #include "client/host/Client.h"
 #include "core/localization/LocalizedDict.h"
+#include "engine/storage/Preferences.h"
 #include "model/RecordingPorts.h"
 #include "model/heroes/PackageService.h"
 #include "model/heroes/TeamService.h"
@@ -43,6 +44,12 @@ class ModelTest : public EngineTest {
   }
 
   void ReopenAt(int64_t unixSeconds) { Reopen(unixSeconds - TimeUtil::Timestamp()); }
+
+  // Saves every service now, as a pause would.
+  static void SaveNow() {
+    Services::SaveWithFrame();
+    Global<Preferences>().Flush();
+  }
 
   // Ends the frame, then the process, without a save.
   void KillAndReopen() {

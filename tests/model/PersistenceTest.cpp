@@ -131,7 +131,7 @@ class PersistenceTest : public ModelTest {
 };
 
 TEST_F(PersistenceTest, ANewPlayerStartsWithTheDefaults) {
-  Services::SaveServices();
+  SaveNow();
   EXPECT_EQ(PlayerPrefsAES::GetString("CommonInfo"),
             R"({"Coin":"500","PlayLevel":1,"ChallengeLevel":1,"BloodyMode":false,"SharkMode":true,)"
             R"("OnlineBuffIndex":0,"OfflineBuffIndex":0,"QuitTime":1736942400,"Diamond":0,"IntensifyStone":0,)"
@@ -146,10 +146,10 @@ TEST_F(PersistenceTest, ANewPlayerStartsWithTheDefaults) {
 }
 
 TEST_F(PersistenceTest, EverythingReadsBackEqualAfterARestart) {
-  Services::SaveServices();
+  SaveNow();
   const auto fresh = Stored();
   UseEveryService();
-  Services::SaveServices();
+  SaveNow();
   const auto used = Stored();
   const int attack = Services::Team().CurPlaceHero().at(0)->Data.Attack;
 
@@ -158,10 +158,10 @@ TEST_F(PersistenceTest, EverythingReadsBackEqualAfterARestart) {
     if (value == fresh.at(key)) unchanged.push_back(key);
   }
   EXPECT_THAT(unchanged, testing::IsSubsetOf({"TodayRefreshTime", "FlushTask", "PassPortResetTime", "RandomAllTime",
-                                              "Award_Box_Date", "Next_Box_Time", "LastWeek"}));
+                                              "Award_Box_Date", "Next_Box_Time", "LastWeek", "Last_Use_Time"}));
 
   Reopen();
-  Services::SaveServices();
+  SaveNow();
   for (const auto& [key, value] : Stored()) EXPECT_EQ(value, used.at(key)) << key;
   EXPECT_EQ(Services::Common().Coin, Fortune);
   EXPECT_EQ(Services::Common().PlayerLevel, 13);
@@ -185,6 +185,23 @@ TEST_F(PersistenceTest, APauseSavesBeforeItIsAnnouncedAndAKillSavesNothing) {
 
   KillAndReopen();
   EXPECT_EQ(Services::Common().Coin, 501);
+}
+
+TEST_F(PersistenceTest, ProgressReachesTheStoreOnlyInASaveOfAllServices) {
+  EXPECT_THROW(Utils::SaveJson("CommonInfo", JObject()), std::logic_error);
+  Services::Dungeons().UseRemainTimes();
+  Restart();
+  const auto lastWeek = Stored();
+  // A new day, a new week and entries back: what they change waits for the save that they ask for.
+  engine->SkipTime(8 * TimeUtil::OneDay);
+  StartModel();
+  const auto started = Stored();
+  Step();
+  for (const char* key : {"TodayRefreshTime", "FlushTask", "RandomAllTime", "Award_Box_Date", "LastWeek",
+                          "Last_Use_Time", "Dungeon_Remain_Times"}) {
+    EXPECT_EQ(started.at(key), lastWeek.at(key)) << key;
+    EXPECT_NE(Stored().at(key), lastWeek.at(key)) << key;
+  }
 }
 
 TEST_F(PersistenceTest, WhatIsStoredAtOnceTakesAllProgressWithItIntoTheFile) {

@@ -1,3 +1,4 @@
+#include "core/security/PlayerPrefsAES.h"
 #include "model/AllServices.h"
 #include "model/ModelTest.h"
 
@@ -47,7 +48,7 @@ TEST_F(ProgressTest, AchievementTiersShareOneCounter) {
 TEST_F(ProgressTest, ThePassPointsAtTheLastNodeWithARewardWaiting) {
   Restart();
   // From a shorter table: the other nodes count as unclaimed.
-  Utils::SaveJson("PassPortState", JObject{{"100", JObject{{"GetFree", true}, {"GetAdvanced", true}}}});
+  PlayerPrefsAES::SetString("PassPortState", R"({"100":{"GetFree":true,"GetAdvanced":true}})");
   StartModel();
   PassportService& pass = Services::Passport();
   pass.AddKeysCount(199);

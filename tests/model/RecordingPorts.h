@@ -49,7 +49,11 @@ class RecordingPorts : public ModelPorts {
   }
   void ShowNextGetItemDialog(const std::vector<Item>& items) override { ShowGetItemDialog(items); }
 
-  void ShowOfflineDialog(int64_t seconds, bool fight) override { Note("Offline {}{}", seconds, fight ? " fight" : ""); }
+  // As a dialog closed at once; what it pays is the view's business.
+  void ShowOfflineDialog(int64_t seconds, bool fight) override {
+    Note("Offline {}{}", seconds, fight ? " fight" : "");
+    Services::Common().PayTimeAway(0);
+  }
   void ShowUnlockFunctionDialog(const FunctionInfo& info) override { Note("Unlock {}", info.FunctionTitle); }
   void ShowGetStarDialog() override { Note("Star"); }
   void ShowSignDialog() override { Note("Sign"); }

@@ -1,6 +1,7 @@
 #include "battle/stage/PoolManager.h"
 #include "drive/Hands.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Preferences.h"
 #include "model/economy/CommonService.h"
 #include "model/economy/LevelBoxService.h"
 #include "model/economy/NewbieGiftService.h"
@@ -42,7 +43,11 @@ TEST_F(HudTest, FlyingRewardsAreCreditedOnceWhenTheyLand) {
 TEST_F(HudTest, NothingInFlightIsLostOrPaidTwice) {
   SceneObject& counter = CurrentDiamond::Ins()->Object();
   const std::pair<const char*, std::function<void()>> interruptions[] = {
-      {"saved", Services::SaveServices},
+      {"saved",
+       [] {
+         Services::SaveWithFrame();
+         Global<Preferences>().Flush();
+       }},
       {"hidden", [&] { counter.SetActive(false); }},
       {"destroyed", [&] { counter.DestroyNow(); }},
   };

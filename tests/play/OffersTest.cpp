@@ -75,6 +75,28 @@ TEST_F(OffersTest, ComingBackLaterStartsTheBattleFurtherOn) {
   EXPECT_EQ(Services::Common().ChallengeLevel(), 3);
 }
 
+TEST_F(OffersTest, ANightAwayIsPaidOnceThoughTheGameIsKilledWithItsDialogOpen) {
+  const auto offlineDialogOpens = [this] {
+    return WaitUntil([this] { return std::ranges::count(Views(), "UI/OfflineDialog") > 0; }, 10);
+  };
+  GetDriver().Restart(Driver::Ending::Quit, 13 * TimeUtil::OneH);
+  ASSERT_TRUE(offlineDialogOpens());
+  const int level = Services::Common().ChallengeLevel();
+  GetDriver().Restart(Driver::Ending::Kill, 60);
+  ASSERT_TRUE(offlineDialogOpens());
+  EXPECT_EQ(Services::Common().ChallengeLevel(), level) << "the offline fight is had once";
+  DisarmSquad();
+  const BigInt before = Coins();
+  Do("key Escape");
+  EXPECT_EQ(Coins(), before + IdleCoins(3600));
+  ASSERT_TRUE(WaitUntil([this] { return TopView() == "UI/SignDialog"; }, 5)) << "a new day began";
+
+  GetDriver().Restart(Driver::Ending::Kill, 30);
+  WaitForBoard();
+  Do("wait 2");
+  EXPECT_THAT(Views(), Not(Contains("UI/OfflineDialog")));
+}
+
 TEST_F(OffersTest, DoubleAttackCostsItsPriceOrAVideoAndAddsUp) {
   const int period = MiscConfig::DoubleAttackTime();
   Services::Common().ChangeItemAmount(ItemType::Diamond, DoubleAttackDialog::Cost - 1 - Diamonds());

@@ -4,6 +4,7 @@
 #include "drive/gallery/SamplePlayer.h"
 #include "engine/base/Time.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
 #include "model/economy/CommonService.h"
 #include "model/heroes/PackageService.h"
 #include "model/heroes/ShopService.h"
@@ -326,7 +327,8 @@ TEST_F(UpgradeScreensTest, AQuitInMidAnimationKeepsWhatWasPaidFor) {
 TEST_F(UpgradeScreensTest, AJumpIsSavedWhenItLandsAndAKillBeforeKeepsNeitherItsPriceNorItsWait) {
   const int price = HighestLevel - FoughtLevel;
   Hold(ItemType::Diamond, price);
-  Services::SaveServices();
+  Services::SaveWithFrame();
+  Global<Preferences>().Flush();
   Press("MainBoard.OnBreakThroughClick");
   Press("CrossDialog.DiamondBreakThroughClick");
   GetDriver().Restart(Driver::Ending::Kill);

@@ -79,17 +79,49 @@ BigInt CommonService::GetOfflineAwardByTime(double baseAmount) const {
   return Utils::ToBigInt(BuffRate(false) * (levelRate * baseAmount));
 }
 
-bool CommonService::CheckOffline(bool offlineFight) const {
-  if (_quitTime == 0 || Services::Plot().CurrentGuide != GuideType::Complete) return false;
-  const int64_t away = TimeUtil::SecondsSince(_quitTime);
-  if (away < TimeUtil::OneM) return false;
+bool CommonService::CheckOffline(bool offlineFight) {
+  if (timeAway_ == TimeAway::Owed) return false;
+  // Nothing while the game runs: a start again for a patch has been away from nothing.
+  const int64_t away = TimeUtil::SecondsSince(QuitMoment());
+  if (_quitTime == 0 || Services::Plot().CurrentGuide != GuideType::Complete || away < TimeUtil::OneM) {
+    TakeQuitMoment();
+    return false;
+  }
   Log::Info("离线：{}", away);
+  timeAway_ = TimeAway::Owed;
   Timer::WaitDialog([=] { ModelPorts::Get().ShowOfflineDialog(away, offlineFight); }, OfflineDialogWait);
   return true;
 }
 
+void CommonService::PayTimeAway(const BigInt& coins) {
+  if (coins != 0) ChangeCoin(coins);
+  if (timeAway_ == TimeAway::Owed) TakeQuitMoment();
+  Services::SaveWithFrame();
+}
+
+int64_t CommonService::QuitMoment() const {
+  if (timeAway_ != TimeAway::Paid) return _quitTime;
+  // Carried on by the time played since, as the clock may have been set back: putting it right then pays for no time
+  // away but the real one.
+  return TimeUtil::MomentSince(_quitTime, static_cast<int64_t>(Time::RealNow() - quitTimeSeen_));
+}
+
+// From here on the time away is counted from now, or from later while the clock reads earlier than the saved moment.
+void CommonService::TakeQuitMoment() {
+  timeAway_ = TimeAway::Paid;
+  _quitTime = QuitMoment();
+  quitTimeSeen_ = Time::RealNow();
+}
+
+// The pause has saved the moment of leaving, and the time in the background is counted from it when the game comes
+// back.
 void CommonService::OnApplicationPause(bool pause) {
-  if (!pause) CheckOffline(false);
+  if (!pause) {
+    CheckOffline(false);
+  } else if (timeAway_ == TimeAway::Paid) {
+    TakeQuitMoment();
+    timeAway_ = TimeAway::Uncounted;
+  }
 }
 
 void CommonService::OnFirstLoad() {

@@ -69,6 +69,8 @@ void CommonService::LoadProgress(const JToken& saved) {
   _offlineBuffIndex = saved[Defines::OfflineBuffIndex].OptInt();
   _quitTime = saved[Defines::QuitTime].OptLong();
   quitTimeSeen_ = Time::RealNow();
+  // A new player has been away from nothing.
+  timeAway_ = _quitTime == 0 ? TimeAway::Paid : TimeAway::Uncounted;
   for (const ItemType type : EnumValues<ItemType>()) {
     if (type == ItemType::Coin) continue;
     _itemAmount[type] = saved[EnumName(type)].OptInt();
@@ -81,11 +83,7 @@ void CommonService::Start() {
   ModelPorts::Get().OnLoadingFinish().Subscribe(this, &CommonService::OnFirstLoad);
 }
 
-void CommonService::Save() {
-  // Carried on by the time played since, as the clock may have been set back: putting it right then pays for no time
-  // away but the real one.
-  _quitTime = TimeUtil::MomentSince(_quitTime, static_cast<int64_t>(Time::RealNow() - quitTimeSeen_));
-  quitTimeSeen_ = Time::RealNow();
+void CommonService::Save() const {
   const JObject saved{{Defines::Coin, ToString(Coin)},
                       {Defines::MaxLevel, _maxLevel},
                       {Defines::ChallengeLevel, _challengeLevel},
@@ -93,7 +91,7 @@ void CommonService::Save() {
                       {Defines::SharkMode, SharkMode},
                       {Defines::OnlineBuffIndex, _onlineBuffIndex},
                       {Defines::OfflineBuffIndex, _offlineBuffIndex},
-                      {Defines::QuitTime, _quitTime}};
+                      {Defines::QuitTime, QuitMoment()}};
   for (const auto& [type, amount] : _itemAmount) saved.Add(EnumName(type), amount);
   Utils::SaveJson(Defines::CommonInfo, saved);
   Utils::SaveJson(Defines::GrantedOrders, PaidOrders.ToJson());

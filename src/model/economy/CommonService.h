@@ -21,7 +21,7 @@ class CommonService : public IService {
 
   void Load() override;
   void Start() override;
-  void Save() override;
+  void Save() const override;
 
   // Coins. A negative change spends, unchecked.
 
@@ -76,8 +76,13 @@ class CommonService : public IService {
   // Time away
 
   BigInt GetOfflineAwardByTime(double baseAmount) const;
-  // Queues the offline dialog, if the tutorial is over and the last save is at least a minute old.
-  bool CheckOffline(bool offlineFight) const;
+  // Queues the offline dialog, if the tutorial is over and the last session ended at least a minute ago, and no dialog
+  // is already on its way for that time.
+  bool CheckOffline(bool offlineFight);
+  // What the offline dialog pays, once or in shares. With the first share the time away has been paid, and from then on
+  // the moment of leaving that is saved moves on. Until then every save keeps it where the last session left it, so a
+  // game that is killed first pays that time at its next start.
+  void PayTimeAway(const BigInt& coins);
   void OnApplicationPause(bool pause);
 
   // Assigning to it raises no event.
@@ -106,9 +111,17 @@ class CommonService : public IService {
   std::vector<ShopBuffData*> shopBuffs_;
   int _onlineBuffIndex = 0;
   int _offlineBuffIndex = 0;
+  // The end of the last session, or of the last stay in the background; 0 before the first save.
   int64_t _quitTime = 0;
-  // The real time of the run at which `_quitTime` was read or saved.
+  // The real time of the run at which `_quitTime` was taken.
   double quitTimeSeen_ = 0;
+  // Whether the time away since `_quitTime` has been counted and paid: until it has, saves keep `_quitTime`.
+  enum class TimeAway { Uncounted, Owed, Paid };
+  TimeAway timeAway_ = TimeAway::Uncounted;
+  // The moment of leaving as it stands now: `_quitTime` until the time away is paid, then carried on by the time
+  // played.
+  int64_t QuitMoment() const;
+  void TakeQuitMoment();
 };
 
 }  // namespace barricade

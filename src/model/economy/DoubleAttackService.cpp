@@ -1,9 +1,9 @@
 #include "model/economy/DoubleAttackService.h"
 
 #include "client/host/Defines.h"
-#include "core/security/PlayerPrefsAES.h"
 #include "core/util/Timer.h"
 #include "model/services/Loading.h"
+#include "model/services/Utils.h"
 
 namespace barricade {
 
@@ -11,7 +11,7 @@ void DoubleAttackService::Load() { SurplusTime = ReadSavedLong(Defines::DoubleAt
 
 void DoubleAttackService::Start() { AddDoubleAttackTime(std::exchange(SurplusTime, 0)); }
 
-void DoubleAttackService::Save() { PlayerPrefsAES::SetLong(Defines::DoubleAttackSurplusTime, SurplusTime); }
+void DoubleAttackService::Save() const { Utils::SaveLong(Defines::DoubleAttackSurplusTime, SurplusTime); }
 
 void DoubleAttackService::AddDoubleAttackTime(int64_t addTime) {
   if (addTime == 0) return;

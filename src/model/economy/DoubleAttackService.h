@@ -10,7 +10,7 @@ class DoubleAttackService : public IService {
  public:
   void Load() override;
   void Start() override;
-  void Save() override;
+  void Save() const override;
 
   // The boost is running when this returns, unless nothing was added.
   void AddDoubleAttackTime(int64_t addTime);

@@ -1,9 +1,9 @@
 #include "model/economy/LevelBoxService.h"
 
-#include "core/security/PlayerPrefsAES.h"
 #include "model/economy/BoxReward.h"
 #include "model/economy/CommonService.h"
 #include "model/services/Services.h"
+#include "model/services/Utils.h"
 #include "model/upgrades/EquipService.h"
 
 namespace barricade {
@@ -21,10 +21,10 @@ void LevelBoxService::Load() {
   curLevelProgress = ReadSavedInt(Cur_Level_Progress, 0);
 }
 
-void LevelBoxService::Save() {
-  PlayerPrefsAES::SetInt(Award_Box_Index, AwardIndex);
-  PlayerPrefsAES::SetInt(Award_Cur_Index, curAwardIndex);
-  PlayerPrefsAES::SetInt(Cur_Level_Progress, curLevelProgress);
+void LevelBoxService::Save() const {
+  Utils::SaveInt(Award_Box_Index, AwardIndex);
+  Utils::SaveInt(Award_Cur_Index, curAwardIndex);
+  Utils::SaveInt(Cur_Level_Progress, curLevelProgress);
 }
 
 int LevelBoxService::OneBoxPassLevel() {

@@ -17,7 +17,7 @@ class LevelBoxService : public IService {
   static constexpr int MAX_APART_LEVEL = 10;
 
   void Load() override;
-  void Save() override;
+  void Save() const override;
 
   // The levels that fill a box.
   static int OneBoxPassLevel();

@@ -8,7 +8,7 @@ namespace barricade {
 class LevelService : public IService {
  public:
   void Load() override;
-  void Save() override;
+  void Save() const override;
 
   // Whether one is waiting.
   bool CheckReward() const;

@@ -1,8 +1,8 @@
 #include "model/economy/NewbieGiftService.h"
 
-#include "core/security/PlayerPrefsAES.h"
 #include "model/Ports.h"
 #include "model/services/Loading.h"
+#include "model/services/Utils.h"
 
 namespace barricade {
 
@@ -11,7 +11,7 @@ void NewbieGiftService::Load() {
   MoveTo(ReadSavedInt(Award_Gift_Index, 0));
 }
 
-void NewbieGiftService::Save() { PlayerPrefsAES::SetInt(Award_Gift_Index, curAwardIndex); }
+void NewbieGiftService::Save() const { Utils::SaveInt(Award_Gift_Index, curAwardIndex); }
 
 const BoxItemData* NewbieGiftService::GetCurAwardBoxData() const {
   return curAwardIndex < std::ssize(boxItemDataList) ? &boxItemDataList.at(curAwardIndex) : nullptr;

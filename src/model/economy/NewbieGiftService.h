@@ -13,7 +13,7 @@ class NewbieGiftService : public IService {
   static constexpr const char* Award_Gift_Index = "Award_Gift_Index";
 
   void Load() override;
-  void Save() override;
+  void Save() const override;
 
   // Null after the last.
   const BoxItemData* GetCurAwardBoxData() const;

@@ -1,7 +1,6 @@
 #include "model/economy/OnlineBoxService.h"
 
 #include "core/localization/LocalizedUtil.h"
-#include "core/security/PlayerPrefsAES.h"
 #include "core/util/Timer.h"
 #include "generated/text/Progress.h"
 #include "model/Ports.h"
@@ -9,6 +8,7 @@
 #include "model/economy/DoubleAttackService.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
+#include "model/services/Utils.h"
 #include "model/upgrades/EquipService.h"
 
 namespace barricade {
@@ -54,16 +54,16 @@ void OnlineBoxService::Start() {
   if (chainDate_ < TimeUtil::TodayStamp()) {
     ResetOnlineBoxState();
     chainDate_ = TimeUtil::TodayStamp();
-    PlayerPrefsAES::SetLong(Award_Box_Date, chainDate_);
     Services::SaveWithFrame();
   } else if (!CheckRewardIsOver() && nextBoxRemainTime > 0) {
     countdown_ = Timer::StartCoroutineByThis(BoxTimeChange());
   }
 }
 
-void OnlineBoxService::Save() {
-  PlayerPrefsAES::SetInt(Award_Box_Index, AwardIndex);
-  PlayerPrefsAES::SetLong(Next_Box_Time, nextBoxRemainTime);
+void OnlineBoxService::Save() const {
+  Utils::SaveInt(Award_Box_Index, AwardIndex);
+  Utils::SaveLong(Next_Box_Time, nextBoxRemainTime);
+  Utils::SaveLong(Award_Box_Date, chainDate_);
 }
 
 int64_t OnlineBoxService::OneBoxTime() {

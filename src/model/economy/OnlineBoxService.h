@@ -28,7 +28,7 @@ class OnlineBoxService : public IService {
 
   void Load() override;
   void Start() override;
-  void Save() override;
+  void Save() const override;
 
   static int64_t OneBoxTime();
   // In seconds; the box is open at 0 or less.

@@ -1,13 +1,13 @@
 #include "model/economy/SignService.h"
 
 #include "client/host/Defines.h"
-#include "core/security/PlayerPrefsAES.h"
 #include "core/util/Timer.h"
 #include "model/Ports.h"
 #include "model/progress/PlotService.h"
 #include "model/progress/TaskService.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
+#include "model/services/Utils.h"
 
 namespace barricade {
 namespace {
@@ -45,10 +45,11 @@ void SignService::SignIn() {
   SaveStatus();
 }
 
-void SignService::SaveStatus() const {
-  PlayerPrefsAES::SetLong(Defines::LastSignTime, _lastSignTime);
-  PlayerPrefsAES::SetInt(Defines::SignedCount, SignedCount);
-  Services::SaveWithFrame();
+void SignService::SaveStatus() { Services::SaveWithFrame(); }
+
+void SignService::Save() const {
+  Utils::SaveLong(Defines::LastSignTime, _lastSignTime);
+  Utils::SaveInt(Defines::SignedCount, SignedCount);
 }
 
 void SignService::CheckSignDialog() {

@@ -1,4 +1,4 @@
-// The seven-day sign-in. Its state is saved, with all the rest, the moment it changes.
+// The seven-day sign-in. A sign-in is saved, with all the rest, the moment it is made.
 #pragma once
 
 #include <vector>
@@ -17,18 +17,20 @@ struct SignData {
   std::vector<Item> Items;
 };
 
-class SignService : public IOnlyLoadService {
+class SignService : public IService {
  public:
   static constexpr int CycleDays = 7;
 
   void Load() override;
   void Start() override;
+  void Save() const override;
 
   // Whether today can still be signed. After a missed day or a full week it also sets `SignedCount` back to 0.
   bool CheckSign();
   // Pays nothing.
   void SignIn();
-  void SaveStatus() const;
+  // Asks for the save that keeps the sign-in, with all the rest.
+  static void SaveStatus();
   // Queues the sign-in and task dialogs, where they have something to claim.
   void CheckSignDialog();
 

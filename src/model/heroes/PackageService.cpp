@@ -18,7 +18,7 @@ void PackageService::Load() {
   });
 }
 
-void PackageService::Save() {
+void PackageService::Save() const {
   Utils::SaveJson(Defines::HeroPackageInfo, JObject{{Defines::HeroInfo, JArray::From(_allHeroInfo)},
                                                     {Defines::PackageCount, PackageCount},
                                                     {Defines::PackageHeroIndex, _heroIndex}});

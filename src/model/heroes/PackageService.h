@@ -12,7 +12,7 @@ namespace barricade {
 class PackageService : public IService {
  public:
   void Load() override;
-  void Save() override;
+  void Save() const override;
 
   // These two ignore the capacity: ask `CanAddHero` first. Without a role, any role.
   HeroPtr AddHeroByRandom(DrawCardType drawType);

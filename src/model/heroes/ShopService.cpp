@@ -1,7 +1,6 @@
 #include "model/heroes/ShopService.h"
 
 #include "client/host/Defines.h"
-#include "core/security/PlayerPrefsAES.h"
 #include "core/util/Timer.h"
 #include "model/services/MiscConfig.h"
 #include "model/services/Services.h"
@@ -55,10 +54,11 @@ void ShopService::Start() {
   CheckRandomAllCount();
 }
 
-void ShopService::Save() {
+void ShopService::Save() const {
   const JObject offers;
   for (int i = 0; i < OfferCount; ++i) offers.Add(std::to_string(i), DrawCardInfos.at(i).ToJson());
-  PlayerPrefsAES::SetLong(ShopAdTimeKey, ShopAdTime);
+  Utils::SaveLong(ShopAdTimeKey, ShopAdTime);
+  Utils::SaveLong(Defines::RandomAllTime, randomAllTime_);
   Utils::SaveJson(Defines::ShopInfo, JObject{{Defines::ShopRefreshCount, RefreshCount},
                                              {Defines::LastRefreshTime, _lastRefreshTime},
                                              {Defines::RandomAllCount, RandomAllCount},
@@ -83,7 +83,6 @@ void ShopService::CheckRandomAllCount() {
   if (randomAllTime_ > TimeUtil::TodayStamp()) return;
   RandomAllCount = MiscConfig::Get().ShopRandomAllCount;
   randomAllTime_ = TimeUtil::Timestamp();
-  PlayerPrefsAES::SetLong(Defines::RandomAllTime, randomAllTime_);
   Services::SaveWithFrame();
 }
 

@@ -42,7 +42,7 @@ class ShopService : public IService {
 
   void Load() override;
   void Start() override;
-  void Save() override;
+  void Save() const override;
 
   bool CanRefresh() const { return RefreshCount > 0; }
   // Spends a charge, unchecked, and replaces every offer.

@@ -20,7 +20,7 @@ void TeamService::Load() {
   });
 }
 
-void TeamService::Save() {
+void TeamService::Save() const {
   const JObject saved{{Defines::CurrentActiveTeam, CurrentActiveTeam}};
   Utils::SaveJson(Defines::TeamInfo, places_.SaveTo(saved));
 }

@@ -15,7 +15,7 @@ class TeamService : public IService {
   static constexpr int TeamPlaceCount = 6;
 
   void Load() override;
-  void Save() override;
+  void Save() const override;
 
   // Throws for a team that does not exist.
   std::array<TeamPlaceInfo*, TeamPlaceCount> GetPlacesByTeam(int teamId);

@@ -44,7 +44,7 @@ void AchievementService::Load() {
   });
 }
 
-void AchievementService::Save() {
+void AchievementService::Save() const {
   const JObject saved;
   for (const AchievementInfo& info : _achievementInfos) {
     saved.Add(InfoPrimaryKey(info.Data().Type, info.Data().Param), info.ToJson());

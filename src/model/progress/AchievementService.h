@@ -55,7 +55,7 @@ class AchievementService : public IService {
   static constexpr int NoParam = -1;
 
   void Load() override;
-  void Save() override;
+  void Save() const override;
 
   static std::string InfoPrimaryKey(TaskType type, int param);
 

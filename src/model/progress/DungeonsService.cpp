@@ -1,11 +1,11 @@
 #include "model/progress/DungeonsService.h"
 
-#include "core/security/PlayerPrefsAES.h"
 #include "core/util/Timer.h"
 #include "model/Ports.h"
 #include "model/economy/CommonService.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
+#include "model/services/Utils.h"
 #include "model/upgrades/EquipService.h"
 
 namespace barricade {
@@ -48,12 +48,14 @@ void DungeonsService::Start() {
   CheckNewWeek();
 }
 
-void DungeonsService::Save() {
-  PlayerPrefsAES::SetInt(Dungeons_Remain_Times, _curRemainTimes);
-  PlayerPrefsAES::SetInt(Dungeon_ExtensionTime_Times, _curExtensionTimeTimes);
+void DungeonsService::Save() const {
+  Utils::SaveInt(Dungeons_Remain_Times, _curRemainTimes);
+  Utils::SaveInt(Dungeon_ExtensionTime_Times, _curExtensionTimeTimes);
   const JObject floors;
   for (const DungeonsType type : SavedOrder) floors.Add(EnumName(type), GetDungeonTypeFloor(type));
   Utils::SaveJson(Dungeon_Floor, floors);
+  Utils::SaveLong(Last_Recover_Time, lastRecoverTime_);
+  Utils::SaveLong(Last_Week, lastWeekTicks_);
 }
 
 // A clock set back counts no hours, and the next entry waits until it reads an hour after the last one counted.
@@ -69,14 +71,13 @@ void DungeonsService::CheckNewWeek() {
   const DateTime now = WallClock::LocalNow();
   if (IsInSameWeek(lastWeekTicks_, now.Midnight())) return;
   for (auto& [type, floor] : DungeonTypeFloorDic) floor = 1;
-  PlayerPrefsAES::SetLong(Last_Week, ToTicks(now));
+  lastWeekTicks_ = ToTicks(now);
   Services::SaveWithFrame();
 }
 
 // The entries go with it, or a kill would lose those that the hours before it earned.
 void DungeonsService::StoreRecoverTime() {
   lastRecoverTime_ = TimeUtil::MomentSince(lastRecoverTime_, 0);
-  PlayerPrefsAES::SetLong(Last_Recover_Time, lastRecoverTime_);
   Services::SaveWithFrame();
 }
 

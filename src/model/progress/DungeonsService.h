@@ -45,7 +45,7 @@ class DungeonsService : public IService {
 
   void Load() override;
   void Start() override;
-  void Save() override;
+  void Save() const override;
 
   // Entries
 

@@ -2,11 +2,11 @@
 
 #include "client/host/Defines.h"
 #include "client/host/EventManage.h"
-#include "core/security/PlayerPrefsAES.h"
 #include "core/util/Timer.h"
 #include "model/services/Loading.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
+#include "model/services/Utils.h"
 
 namespace barricade {
 namespace {
@@ -54,9 +54,9 @@ void PassportService::Start() {
   Timer::LoopTask([this] { CheckToReset(); }, 1);
 }
 
-void PassportService::Save() {
-  PlayerPrefsAES::SetInt(Defines::PassPortKeys, KeysCount);
-  PlayerPrefsAES::SetLong(Defines::PassPortResetTime, PassportResetTime);
+void PassportService::Save() const {
+  Utils::SaveInt(Defines::PassPortKeys, KeysCount);
+  Utils::SaveLong(Defines::PassPortResetTime, PassportResetTime);
   const JObject saved;
   for (const auto& [keys, claims] : PassportStates) {
     saved.Add(std::to_string(keys),
@@ -69,7 +69,6 @@ int PassportService::AddKeysCount(int addCount) {
   KeysCount += addCount;
   EventManage::PassportKeysChanged().Trigger();
   OnPassportStateChanged.Raise();
-  PlayerPrefsAES::SetInt(Defines::PassPortKeys, KeysCount);
   Services::SaveWithFrame();
   return KeysCount;
 }

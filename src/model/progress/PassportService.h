@@ -22,7 +22,7 @@ class PassportService : public IService {
  public:
   void Load() override;
   void Start() override;
-  void Save() override;
+  void Save() const override;
 
   // Saves the new count at once, with all the rest, and returns it.
   int AddKeysCount(int addCount);

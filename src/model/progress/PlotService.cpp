@@ -1,9 +1,9 @@
 #include "model/progress/PlotService.h"
 
 #include "core/localization/LocalizedUtil.h"
-#include "core/security/PlayerPrefsAES.h"
 #include "model/Ports.h"
 #include "model/services/Loading.h"
+#include "model/services/Utils.h"
 
 namespace barricade {
 namespace {
@@ -24,9 +24,9 @@ void PlotService::Load() {
 
 void PlotService::Start() { ModelPorts::Get().SetGuideType(); }
 
-void PlotService::Save() {
-  PlayerPrefsAES::SetInt(CrossCountKey, _crossCount);
-  PlayerPrefsAES::SetInt(CurrentGuideKey, static_cast<int>(CurrentGuide));
+void PlotService::Save() const {
+  Utils::SaveInt(CrossCountKey, _crossCount);
+  Utils::SaveInt(CurrentGuideKey, static_cast<int>(CurrentGuide));
   Utils::SaveJson(CrossTipKey, JArray::From(_crossTip));
 }
 

@@ -15,7 +15,7 @@ class PlotService : public IService {
 
   void Load() override;
   void Start() override;
-  void Save() override;
+  void Save() const override;
 
   void SetGuide(GuideType type) { CurrentGuide = type; }
   // Moves on, and returns the new guide.

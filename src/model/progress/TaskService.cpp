@@ -2,11 +2,11 @@
 
 #include "client/host/Defines.h"
 #include "core/localization/LocalizedUtil.h"
-#include "core/security/PlayerPrefsAES.h"
 #include "model/Ports.h"
 #include "model/progress/AchievementService.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
+#include "model/services/Utils.h"
 
 namespace barricade {
 
@@ -24,7 +24,8 @@ std::string TaskInfo::GetDetail(TaskType type, int target, int progress) {
 JObject TaskInfo::ToJson() const { return {{"Progress", Progress}, {"IsReceive", IsReceive}}; }
 
 void TaskService::Load() {
-  isNewDay_ = ReadSavedLong(Defines::FlushTask, 0) <= TimeUtil::TodayStamp();
+  flushTime_ = ReadSavedLong(Defines::FlushTask, 0);
+  isNewDay_ = flushTime_ <= TimeUtil::TodayStamp();
   if (isNewDay_) return _taskInfos.Load(&TaskData::Type, JObject());
   ReadSave(Defines::TaskInfo, SavedForm::Object({}, [this] { return _taskInfos.MemberNames(); }),
            [this](const JToken& saved) { _taskInfos.Load(&TaskData::Type, saved); });
@@ -32,11 +33,14 @@ void TaskService::Load() {
 
 void TaskService::Start() {
   if (!isNewDay_) return;
-  PlayerPrefsAES::SetLong(Defines::FlushTask, TimeUtil::Timestamp());
+  flushTime_ = TimeUtil::Timestamp();
   Services::SaveWithFrame();
 }
 
-void TaskService::Save() { Utils::SaveJson(Defines::TaskInfo, _taskInfos.SaveTo(JObject())); }
+void TaskService::Save() const {
+  Utils::SaveJson(Defines::TaskInfo, _taskInfos.SaveTo(JObject()));
+  Utils::SaveLong(Defines::FlushTask, flushTime_);
+}
 
 void TaskService::AddProgress(TaskType type) {
   TaskInfo& task = _taskInfos.At(type);

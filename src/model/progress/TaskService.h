@@ -44,7 +44,7 @@ class TaskService : public IService {
  public:
   void Load() override;
   void Start() override;
-  void Save() override;
+  void Save() const override;
 
   // Counts one event, unless its task is claimed.
   void AddProgress(TaskType type);
@@ -58,6 +58,8 @@ class TaskService : public IService {
  private:
   KeyedRows<TaskType, TaskInfo> _taskInfos{"TaskData"};
   bool isNewDay_ = false;
+  // When the tasks last began a day.
+  int64_t flushTime_ = 0;
 };
 
 // Counts one event for both its daily task and its achievement.

@@ -1,8 +1,7 @@
 #include "model/progress/TimeBreak.h"
 
-#include "core/security/PlayerPrefsAES.h"
 #include "engine/reflect/Type.h"
-#include "model/services/BeforeSave.h"
+#include "model/services/PendingRow.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
 #include "model/upgrades/ResearchService.h"
@@ -15,27 +14,17 @@ struct CountdownListeners {
 };
 
 // A breakthrough's moment waits for the save that its landing asks for, so that a kill during the jump keeps neither.
-struct UnsavedBreakThrough : Tracked {
-  UnsavedBreakThrough() {
-    BeforeSave().Subscribe(this, [this] {
-      if (const std::optional<int64_t> time = std::exchange(moment, std::nullopt))
-        PlayerPrefsAES::SetLong(TimeBreak::Break_Through_Time, *time);
-    });
-  }
-
-  std::optional<int64_t> moment;
+struct BreakThroughRow : PendingRow<int64_t> {
+  BreakThroughRow() : PendingRow(TimeBreak::Break_Through_Time, 0) {}
 };
 
 }  // namespace
 
 REGISTER_COMPONENT(TimeBreak);
 
-void TimeBreak::SetBreakThroughTime() { Global<UnsavedBreakThrough>().moment = TimeUtil::Timestamp(); }
+void TimeBreak::SetBreakThroughTime() { Global<BreakThroughRow>().Set(TimeUtil::Timestamp()); }
 
-int64_t TimeBreak::GetBreakThoughTime() {
-  const std::optional<int64_t> unsaved = Global<UnsavedBreakThrough>().moment;
-  return unsaved ? *unsaved : ReadSavedLong(Break_Through_Time, 0);
-}
+int64_t TimeBreak::GetBreakThoughTime() { return Global<BreakThroughRow>().Get(); }
 
 int64_t TimeBreak::TimeSpan() {
   return Saturate<int64_t>(Services::Research().GetValue(ResearchType::BreakThroughTime));

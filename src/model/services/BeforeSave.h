@@ -7,7 +7,8 @@
 
 namespace barricade {
 
-// Raised by `Services::SaveServices` before it stores anything.
+// Raised by each save of all services before any service writes its rows. A listener may credit what is on its way,
+// and write rows that no service holds, through the `Utils::Save…` funnel.
 inline Event<>& BeforeSave() {
   struct Listeners {
     Event<> event;

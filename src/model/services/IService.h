@@ -17,7 +17,9 @@ class IOnlyLoadService : public Tracked {
 
 class IService : public IOnlyLoadService {
  public:
-  virtual void Save() = 0;
+  // Writes the rows of the service through the `Utils::Save…` funnel and changes nothing: others may read the same
+  // state after it, and a save may come at any moment.
+  virtual void Save() const = 0;
 };
 
 }  // namespace barricade

@@ -23,6 +23,7 @@
 #include "model/services/BeforeSave.h"
 #include "model/services/MiscConfig.h"
 #include "model/services/TodayService.h"
+#include "model/services/Utils.h"
 #include "model/tables/GameService.h"
 #include "model/upgrades/EquipService.h"
 #include "model/upgrades/ResearchService.h"
@@ -73,21 +74,33 @@ void StartAll() {
   for (const auto& service : registry.all) service->Start();
 }
 
-// Hears of pause and quit on the registry's behalf.
+// What is on its way is credited first, then every service writes its rows. A save asked for during the pass, as a
+// reward credited on its way asks, is answered by it.
+void SaveServices() {
+  Registry& registry = Global<Registry>();
+  if (registry.ServiceList.empty()) return;
+  const Utils::SavePass pass;
+  BeforeSave().Raise();
+  for (IService* service : registry.ServiceList) service->Save();
+  registry.saveDue = false;
+}
+
+// Hears of pause and quit on the registry's behalf. Both save before anything else hears of them, and the engine then
+// commits the writes to the file.
 class ServicesHost : public Component {
  protected:
   void OnCreate() override {
     Global<Preferences>().BeforeCommit.Subscribe(this, [] {
-      if (Global<Registry>().saveDue) Services::SaveServices();
+      if (Global<Registry>().saveDue) SaveServices();
     });
   }
 
   void OnAppPause(bool paused) override {
-    if (paused) Services::SaveServices();
+    if (paused) SaveServices();
     Services::ApplicationPause().Raise(paused);
   }
 
-  void OnAppQuit() override { Services::SaveServices(); }
+  void OnAppQuit() override { SaveServices(); }
 };
 
 }  // namespace
@@ -103,12 +116,6 @@ void Services::LoadServices() {
 }
 
 bool Services::IsLoaded() { return !Global<Registry>().ServiceList.empty(); }
-
-void Services::SaveServices() {
-  Global<Registry>().saveDue = false;
-  BeforeSave().Raise();
-  for (IService* service : Global<Registry>().ServiceList) service->Save();
-}
 
 void Services::SaveWithFrame() { Global<Registry>().saveDue = true; }
 

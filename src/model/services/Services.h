@@ -36,10 +36,10 @@ class Services {
   // read, throws a `LoadError` that names it. Nothing is stored then, not on quit either, and the slots stay empty.
   static void LoadServices();
   static bool IsLoaded();
-  // Does nothing until the services are loaded.
-  static void SaveServices();
-  // For a change that must survive a kill: saves all services with the writes of this frame, when it commits, so that
-  // no row reaches the file without the rest. A row written alone would disagree with the others after a kill.
+  // The one way to ask for a save, for a change that must survive a kill: all services are saved with the writes of
+  // this frame, when it commits, so that no row reaches the file without the rest. `Preferences::Flush` commits at once
+  // and so saves what was asked for. Pause and quit save all services themselves, before anything else hears of them.
+  // Nothing is saved until the services are loaded.
   static void SaveWithFrame();
 
   // True after the save when the game goes to the background, false when it comes back.

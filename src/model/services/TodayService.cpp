@@ -1,7 +1,6 @@
 #include "model/services/TodayService.h"
 
 #include "client/host/Defines.h"
-#include "core/security/PlayerPrefsAES.h"
 #include "model/services/Loading.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
@@ -21,16 +20,16 @@ void TodayService::Load() {
 
 void TodayService::Start() { CheckRefresh(); }
 
-void TodayService::Save() {
+void TodayService::Save() const {
   const JObject saved;
   for (const auto& [type, value] : _todayValues) saved.Add(EnumName(type), JToken::FromValue(value));
   Utils::SaveJson(Defines::TodayInfo, saved);
+  Utils::SaveLong(Defines::TodayRefreshTime, refreshTime_);
 }
 
 void TodayService::CheckRefresh() {
   if (TimeUtil::TodayStamp() < refreshTime_) return;
   refreshTime_ = TimeUtil::Timestamp();
-  PlayerPrefsAES::SetLong(Defines::TodayRefreshTime, refreshTime_);
   _todayValues.clear();
   Services::SaveWithFrame();
   OnTodayChange.Raise();

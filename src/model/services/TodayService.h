@@ -13,7 +13,7 @@ class TodayService : public IService {
  public:
   void Load() override;
   void Start() override;
-  void Save() override;
+  void Save() const override;
 
   // `T` is a JSON scalar. Without a value for today, `def` becomes it.
   template <class T>

@@ -3,6 +3,7 @@
 #include "core/resources/UResources.h"
 #include "core/security/PlayerPrefsAES.h"
 #include "core/util/Atlas.h"
+#include "engine/base/Global.h"
 #include "engine/text/Format.h"
 
 namespace barricade::Utils {
@@ -35,7 +36,42 @@ std::optional<JToken> FindJson(const std::string& key) {
   }
 }
 
-void SaveJson(const std::string& key, const JToken& token) { PlayerPrefsAES::SetString(key, token.ToString()); }
+namespace {
+
+struct OpenPasses {
+  int count = 0;
+};
+
+void CheckPass(const std::string& key) {
+  if (!SavePass::IsOpen())
+    throw std::logic_error(fmt::format("The progress row \"{}\" was written outside a save of all services", key));
+}
+
+}  // namespace
+
+SavePass::SavePass() { ++Global<OpenPasses>().count; }
+SavePass::~SavePass() { --Global<OpenPasses>().count; }
+bool SavePass::IsOpen() { return Global<OpenPasses>().count > 0; }
+
+void SaveJson(const std::string& key, const JToken& token) {
+  CheckPass(key);
+  PlayerPrefsAES::SetString(key, token.ToString());
+}
+
+void SaveInt(const std::string& key, int value) {
+  CheckPass(key);
+  PlayerPrefsAES::SetInt(key, value);
+}
+
+void SaveLong(const std::string& key, int64_t value) {
+  CheckPass(key);
+  PlayerPrefsAES::SetLong(key, value);
+}
+
+void SaveFloat(const std::string& key, float value) {
+  CheckPass(key);
+  PlayerPrefsAES::SetFloat(key, value);
+}
 
 bool GetRandom(int percent) { return Random::Range(0, 100) < percent; }
 bool GetRandom(float chance) { return Random::Value() < chance; }

@@ -39,7 +39,25 @@ JToken GetLocalJson(const std::string& key);
 JToken GetJson(const std::string& key);
 // As GetJson, but nothing when nothing is stored.
 std::optional<JToken> FindJson(const std::string& key);
+
+// A row of progress reaches the store only inside a save pass, beside every other row, so that after a kill they all
+// agree. The registry opens one for each save of all services; a row written outside one throws std::logic_error.
+class SavePass {
+ public:
+  SavePass();
+  ~SavePass();
+  SavePass(const SavePass&) = delete;
+  SavePass& operator=(const SavePass&) = delete;
+
+  static bool IsOpen();
+};
+
+// The one way to write a row of progress. Settings that nothing else depends on (volumes, the language, the account,
+// a dialog's toggle) go to PlayerPrefsAES directly, at any time.
 void SaveJson(const std::string& key, const JToken& token);
+void SaveInt(const std::string& key, int value);
+void SaveLong(const std::string& key, int64_t value);
+void SaveFloat(const std::string& key, float value);
 
 template <IRandomItem T>
 int WeightOf(const T& row) {

@@ -36,7 +36,7 @@ void EquipService::Load() {
   for (const EquipInfo* kind : _equipInfoDict.All()) _equipGainDict[kind->Data.GainType].push_back(kind);
 }
 
-void EquipService::Save() {
+void EquipService::Save() const {
   const JObject saved{{Defines::SRAppendProb, SRAppendProb}};
   Utils::SaveJson(Defines::EquipInfo, _equipInfoDict.SaveTo(saved));
 }

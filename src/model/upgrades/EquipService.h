@@ -31,7 +31,7 @@ class EquipService : public IService {
   using Picks = std::vector<EquipInfo*>;
 
   void Load() override;
-  void Save() override;
+  void Save() const override;
 
   // The sum of what is owned of that gain, plus 1 if `fromOne`.
   float GetGainValue(EquipGainType type, bool fromOne) const;

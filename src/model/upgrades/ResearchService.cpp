@@ -63,6 +63,6 @@ void ResearchService::Load() {
            [this](const JToken& saved) { _researchInfos.Load(&ResearchData::Type, saved); });
 }
 
-void ResearchService::Save() { Utils::SaveJson(Defines::ResearchInfo, _researchInfos.SaveTo(JObject())); }
+void ResearchService::Save() const { Utils::SaveJson(Defines::ResearchInfo, _researchInfos.SaveTo(JObject())); }
 
 }  // namespace barricade

@@ -56,7 +56,7 @@ class ResearchInfo : public IToJson {
 class ResearchService : public IService {
  public:
   void Load() override;
-  void Save() override;
+  void Save() const override;
 
   ResearchInfo& GetInfo(ResearchType type) { return _researchInfos.At(type); }
   float GetValue(ResearchType type) const { return _researchInfos.At(type).Value(); }

@@ -79,7 +79,7 @@ void SkillService::Start() {
   Services::ApplicationPause().Subscribe(this, &SkillService::OnApplicationPause);
 }
 
-void SkillService::Save() { Utils::SaveJson(Defines::SkillInfo, _skillDict.SaveTo(JObject())); }
+void SkillService::Save() const { Utils::SaveJson(Defines::SkillInfo, _skillDict.SaveTo(JObject())); }
 
 bool SkillService::HaveOneUnlock() const { return std::ranges::any_of(SkillInfos(), &SkillInfo::IsUnlock); }
 

@@ -54,7 +54,7 @@ class SkillService : public IService {
  public:
   void Load() override;
   void Start() override;
-  void Save() override;
+  void Save() const override;
 
   SkillInfo& GetSkillInfo(SkillType type) { return _skillDict.At(type); }
   const std::vector<SkillInfo*>& SkillInfos() const { return _skillDict.All(); }

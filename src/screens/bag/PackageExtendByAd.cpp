@@ -2,8 +2,8 @@
 
 #include "client/host/Client.h"
 #include "client/host/Defines.h"
-#include "core/security/PlayerPrefsAES.h"
 #include "model/heroes/PackageService.h"
+#include "model/services/PendingRow.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
 #include "shell/common/Ads.h"
@@ -11,6 +11,11 @@
 
 namespace barricade {
 namespace {
+
+// When the offer may show again.
+struct OfferRow : PendingRow<int64_t> {
+  OfferRow() : PendingRow(Defines::PackageExtendByAd, 0) {}
+};
 
 int64_t OfferInterval() { return Client::Ins()->Config["PackageExtendByAd"].OptLong(TimeUtil::OneDay); }
 
@@ -23,11 +28,11 @@ void PackageExtendByAd::Describe(Type<PackageExtendByAd>& type) {
 }
 
 void PackageExtendByAd::Show() {
-  if (TimeUtil::Timestamp() >= PlayerPrefsAES::GetLong(Defines::PackageExtendByAd)) OpenDialog<PackageExtendByAd>();
+  if (TimeUtil::Timestamp() >= Global<OfferRow>().Get()) OpenDialog<PackageExtendByAd>();
 }
 
 void PackageExtendByAd::OnUIShow(const Arguments& /*args*/) {
-  PlayerPrefsAES::SetLong(Defines::PackageExtendByAd, TimeUtil::Timestamp() + OfferInterval());
+  Global<OfferRow>().Set(TimeUtil::Timestamp() + OfferInterval());
   Services::SaveWithFrame();
   ReportVideo("PackageExtendShow");
 }

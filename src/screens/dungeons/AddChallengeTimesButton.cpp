@@ -1,11 +1,11 @@
 #include "screens/dungeons/AddChallengeTimesButton.h"
 
 #include "client/platform/StatEvent.h"
-#include "core/security/PlayerPrefsAES.h"
 #include "engine/reflect/Type.h"
 #include "engine/toolkit/Text.h"
 #include "generated/text/Dungeons.h"
 #include "model/progress/DungeonsService.h"
+#include "model/services/PendingRow.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
 #include "shell/common/Ads.h"
@@ -13,6 +13,14 @@
 #include "shell/common/Countdown.h"
 
 namespace barricade {
+namespace {
+
+// When the last video for a longer run was watched: saved with the extension it gave.
+struct WatchRow : PendingRow<int64_t> {
+  WatchRow() : PendingRow(AddChallengeTimesButton::WatchAdTime, 0) {}
+};
+
+}  // namespace
 
 REGISTER_COMPONENT(AddChallengeTimesButton);
 
@@ -22,7 +30,7 @@ void AddChallengeTimesButton::Describe(Type<AddChallengeTimesButton>& type) {
 
 void AddChallengeTimesButton::OnStart() {
   // The save keeps the moment as it was, so a clock set back and put right changes nothing.
-  _watchTime = TimeUtil::CooldownEnd(PlayerPrefsAES::GetLong(WatchAdTime) + M3, M3) - M3;
+  _watchTime = TimeUtil::CooldownEnd(Global<WatchRow>().Get() + M3, M3) - M3;
   if (IsCoolingDown()) ShowCooldown();
 }
 
@@ -45,7 +53,7 @@ void AddChallengeTimesButton::AdBtnClick() {
 
 void AddChallengeTimesButton::AdFinish() {
   _watchTime = TimeUtil::Timestamp();
-  PlayerPrefsAES::SetLong(WatchAdTime, _watchTime);
+  Global<WatchRow>().Set(_watchTime);
   Services::Dungeons().AddExtensionTimeTimes();
   Services::SaveWithFrame();
   ShowCooldown();

@@ -25,7 +25,7 @@ void PayRedeemed(const JToken& rewards) {
   for (const JToken& reward : rewards.OptArray()) items.emplace_back(reward);
   GetItemDialog::Show(items);
   // The code cannot be used again, so what it gave must survive a crash.
-  Services::SaveServices();
+  Services::SaveWithFrame();
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void LangItem::OnStart() {
 
 void LangItem::OnClick() {
   if (_isOn) return;
-  Services::SaveServices();
+  Services::SaveWithFrame();
   PlayerPrefsAES::SetString("lang", EnumName(langEnum));
   ModMenu::UseLanguage(langEnum);
   MainBoard::BackToBoard();

@@ -57,9 +57,10 @@ void SignDialog::SignIn(bool byAd) {
   _todayItem->GetReward(byAd && canSign);
   SetBtnAndTip(byAd, false);
   if (const Ref<MenuController> menu = MenuController::Ins()) menu->SetSignPoint();
-  if (byAd) Services::Today().SetValue(TodayType::SignDoubleReceive, true);
-  // The signature is stored at once, so its reward must be too.
-  Services::SaveServices();
+  if (!byAd) return;
+  // The video's reward outlives a kill with the flag that takes the video away.
+  Services::Today().SetValue(TodayType::SignDoubleReceive, true);
+  Services::SaveWithFrame();
 }
 
 void SignDialog::ShowDays(bool canSign) {

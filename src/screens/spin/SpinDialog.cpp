@@ -1,6 +1,5 @@
 #include "screens/spin/SpinDialog.h"
 
-#include "core/security/PlayerPrefsAES.h"
 #include "engine/base/Time.h"
 #include "engine/reflect/Type.h"
 #include "engine/toolkit/Text.h"
@@ -10,6 +9,7 @@
 #include "model/economy/DoubleAttackService.h"
 #include "model/services/BeforeSave.h"
 #include "model/services/Loading.h"
+#include "model/services/PendingRow.h"
 #include "model/services/Services.h"
 #include "model/services/Utils.h"
 #include "screens/spin/LuckyRewardItem.h"
@@ -22,7 +22,10 @@
 namespace barricade {
 namespace {
 
-constexpr const char* RateKey = "SpinRate";
+// Bought with diamonds, so it is saved with them.
+struct RateRow : PendingRow<float> {
+  RateRow() : PendingRow("SpinRate", 1) {}
+};
 
 float SectorAngle(int sector) { return 18 + 36 * static_cast<float>(sector); }
 
@@ -55,7 +58,7 @@ void SpinDialog::OnUIShow(const Arguments& /*args*/) {
   _items = rewardParent->GetAllInChildren<LuckyRewardItem>();
   std::ranges::reverse(_items);
   for (size_t i = 0; i < _items.size(); ++i) _items[i]->SetItem(_luckyItems.at(i));
-  _rate = PlayerPrefsAES::GetFloat(RateKey, 1);
+  _rate = Global<RateRow>().Get();
   SetRateText();
   BeforeSave().Subscribe(this, [this] {
     if (_isStarted) StopWheel();
@@ -90,7 +93,7 @@ void SpinDialog::OnUpdate() {
 
 void SpinDialog::SetRate(float rate) {
   _rate = rate;
-  PlayerPrefsAES::SetFloat(RateKey, rate);
+  Global<RateRow>().Set(rate);
   // A higher rate is paid for in diamonds.
   Services::SaveWithFrame();
 }

@@ -143,7 +143,7 @@ void ModPlot::StartLevelReward(GuideType type) {
   if (type <= GuideType::Complete) return;
   // The story can be cut short by a quit, and the guide is not saved: the reward is credited and saved first.
   LevelReward(type).GetThis();
-  Services::SaveServices();
+  Services::SaveWithFrame();
   _guideType = type;
   _guideStep = 1;
   StartGuide();

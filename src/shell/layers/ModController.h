@@ -12,7 +12,8 @@ class IMod {
   virtual ~IMod() = default;
 
   virtual void Load() = 0;
-  virtual void Save() = 0;
+  // Runs inside each save of all services, and changes nothing.
+  virtual void Save() const = 0;
 };
 
 // The modules are components of its children.

@@ -3,6 +3,7 @@
 #include "client/host/Defines.h"
 #include "core/security/PlayerPrefsAES.h"
 #include "engine/reflect/Type.h"
+#include "model/services/Utils.h"
 
 namespace barricade {
 
@@ -10,6 +11,6 @@ REGISTER_COMPONENT(AutoMerge);
 
 void AutoMerge::Load() { AddAutoMergeTime(PlayerPrefsAES::GetLong(Defines::AutoMergeSurplusTime)); }
 
-void AutoMerge::Save() { PlayerPrefsAES::SetLong(Defines::AutoMergeSurplusTime, SurplusTime); }
+void AutoMerge::Save() const { Utils::SaveLong(Defines::AutoMergeSurplusTime, SurplusTime); }
 
 }  // namespace barricade

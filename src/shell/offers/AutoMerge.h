@@ -11,7 +11,7 @@ namespace barricade {
 class AutoMerge : public Singleton<AutoMerge>, public IMod {
  public:
   void Load() override;
-  void Save() override;
+  void Save() const override;
 
   void AddAutoMergeTime(int64_t addTime) { SurplusTime += addTime; }
 

@@ -7,6 +7,7 @@
 #include "model/economy/CommonService.h"
 #include "model/heroes/HeroInfo.h"
 #include "model/heroes/TeamService.h"
+#include "model/services/BeforeSave.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
 #include "model/services/Utils.h"
@@ -79,6 +80,8 @@ void OfflineDialog::OnUIShowArgs(int64_t offlineTime, bool offlineFight) {
   _amount = common.GetPerSecondCoinsByLevel(common.ChallengeLevel(), false, 1.0) *
             Utils::ToBigInt(static_cast<double>(credited) * PaidShare);
   amountText->SetText(Utils::FormatBigInt(_amount));
+  sharesPaid_ = 0;
+  BeforeSave().Subscribe(this, [this] { PayOut(1); });
 }
 
 int OfflineDialog::OfflineFight(int64_t offlineTime) {
@@ -96,25 +99,21 @@ int OfflineDialog::OfflineFight(int64_t offlineTime) {
 
 void OfflineDialog::AdClick() {
   OfferVideo(this, {"OfflineRewardClick", "OfflineRewardGet"}, [this] {
-    _amount *= VideoFactor;
+    PayOut(VideoFactor);
     CloseThis();
     Toast(LString::UI_OFFLINEDIALOG_ADCLICK);
   });
 }
 
-void OfflineDialog::OnAppQuit() {
-  PayOut();
-  // The services may have heard of the quit first.
-  Services::SaveServices();
-}
-
 // A restart for a patch destroys the views without closing them.
 void OfflineDialog::OnDestroy() {
-  if (Services::IsLoaded()) PayOut();
+  if (Services::IsLoaded()) PayOut(1);
 }
 
-void OfflineDialog::PayOut() {
-  if (_amount != 0) Services::Common().ChangeCoin(std::exchange(_amount, 0));
+void OfflineDialog::PayOut(int shares) {
+  if (shares <= sharesPaid_) return;
+  const int owed = shares - std::exchange(sharesPaid_, shares);
+  Services::Common().PayTimeAway(_amount * owed);
 }
 
 }  // namespace barricade

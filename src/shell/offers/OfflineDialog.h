@@ -12,7 +12,8 @@ class Text;
 
 namespace barricade {
 
-// The coins are paid once, however it goes away.
+// The coins are paid once, however it goes away: on closing, or by the first save while it is open (with the rest
+// after a video), so that a save never keeps them apart from the moment of leaving that they move on.
 class OfflineDialog : public UIBehaviour {
  public:
   static void Describe(Type<OfflineDialog>& type);
@@ -22,19 +23,20 @@ class OfflineDialog : public UIBehaviour {
   static int OfflineFight(int64_t offlineTime);
 
   void OnUIShowArgs(int64_t offlineTime, bool offlineFight);
-  void OnUIClose() override { PayOut(); }
+  void OnUIClose() override { PayOut(1); }
   void AdClick();
 
  private:
-  void OnAppQuit() override;
   void OnDestroy() override;
-  void PayOut();
+  // Brings what is paid up to that many times the earnings.
+  void PayOut(int shares);
 
   Ref<Text> amountText;
   Ref<Text> nowLevelText;
   Ref<Text> toLevelText;
   Ref<Text> timeText;
   BigInt _amount;
+  int sharesPaid_ = 0;
 };
 
 }  // namespace barricade
