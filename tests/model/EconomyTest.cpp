@@ -1,4 +1,5 @@
 #include "client/host/EventManage.h"
+#include "core/util/Timer.h"
 #include "model/AllServices.h"
 #include "model/ModelTest.h"
 
@@ -146,6 +147,21 @@ TEST_F(EconomyTest, TimeInTheBackgroundIsPaidAfterAKillBeforeItsDialog) {
   SaveNow();
   KillAndReopen();
   EXPECT_THAT(OfflineDialogs(), ElementsAre(AnyOf("Offline 3600 fight", "Offline 3601 fight")));
+  Reopen(30);
+  EXPECT_THAT(OfflineDialogs(), IsEmpty());
+}
+
+TEST_F(EconomyTest, TimeInTheBackgroundIsPaidWithTheTimeAwayWhoseDialogWaitsItsTurn) {
+  Services::Plot().SetGuide(GuideType::Complete);
+  Reopen(2 * OneH);
+  bool dialogShown = true;
+  Timer::SetDialogTest([&] { return dialogShown; });
+  EXPECT_THAT(OfflineDialogs(), IsEmpty());
+  engine->SetPaused(true);
+  engine->SkipTime(10 * OneH);
+  engine->SetPaused(false);
+  dialogShown = false;
+  EXPECT_THAT(OfflineDialogs(), ElementsAre(AnyOf("Offline 43200 fight", "Offline 43201 fight")));
   Reopen(30);
   EXPECT_THAT(OfflineDialogs(), IsEmpty());
 }

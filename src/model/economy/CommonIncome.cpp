@@ -89,7 +89,13 @@ bool CommonService::CheckOffline(bool offlineFight) {
   }
   Log::Info("离线：{}", away);
   timeAway_ = TimeAway::Owed;
-  Timer::WaitDialog([=] { ModelPorts::Get().ShowOfflineDialog(away, offlineFight); }, OfflineDialogWait);
+  // Counted again when it opens: time in the background while it waited its turn belongs to the same time away.
+  Timer::WaitDialog(
+      [offlineFight] {
+        const int64_t owed = TimeUtil::SecondsSince(Services::Common().QuitMoment());
+        ModelPorts::Get().ShowOfflineDialog(owed, offlineFight);
+      },
+      OfflineDialogWait);
   return true;
 }
 
