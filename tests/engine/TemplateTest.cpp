@@ -144,6 +144,28 @@ TEST_F(TemplateTest, MistakesAreReportedWithFileAndLine) {
   EXPECT_EQ(World::Current().ObjectCount(), 0);
 }
 
+// A small file that would grow without measure is refused at the line that makes it grow, before the memory goes.
+TEST_F(TemplateTest, AnExpansionTooLargeIsRefusedBeforeItIsMade) {
+  // Each parameter doubles the one before: the twelfth is as long as a value may be.
+  std::string doubling = "<Template p0='0123456789abcdef'";
+  for (int i = 1; i <= 40; ++i) doubling += fmt::format("\np{}='$p{}$p{}'", i, i - 1, i - 1);
+  const std::string longest = doubling.substr(0, doubling.find("\np13"));
+  std::string nested = "<Object>";
+  for (int i = 0; i < 3; ++i) nested += "\n<Repeat count='700'>";
+  nested += "<Object/>";
+  for (int i = 0; i < 3; ++i) nested += "</Repeat>";
+  const std::pair<std::string, std::string> cases[] = {
+      {doubling + ">\n<Object name='$p40'/></Template>", "^Bad.xml:1[0-9]:.*longer than"},
+      {longest + ">\n<Object><Repeat count='999'><Object name='$p12'/></Repeat></Object></Template>",
+       "^Bad.xml:14: this expands to too much text"},
+      {nested + "</Object>", "^Bad.xml:2: this expands to too many elements"},
+  };
+  for (const auto& [text, problem] : cases) {
+    Resources::Provide("Bad.xml", text);
+    EXPECT_THAT([] { RequireTemplate("Bad"); }, ThrowsMessage<ContentError>(ContainsRegex(problem)));
+  }
+}
+
 // A value that a template hands on is blamed on the line that wrote it, then on each line that passed it on.
 TEST_F(TemplateTest, AMistakeGivenToATemplateNamesTheLineThatGaveIt) {
   Resources::Provide(
