@@ -212,5 +212,31 @@ TEST_F(TemplateTest, NeitherAPathNorABundleReachesOutside) {
   EXPECT_THROW(Bundle{zip}, ContentError);
 }
 
+// A zip is judged by the sizes that it declares before anything is unpacked, and then held to them chunk by chunk.
+TEST_F(TemplateTest, ABundleThatWouldUnpackToTooMuchIsRefused) {
+  const auto lying = [] {
+    std::string zip = Bundle::Pack({{"Box.xml", std::string(100'000, 'x')}});
+    // The uncompressed size in the local header and in the central directory.
+    for (const auto& [signature, offset] : {std::pair{"PK\3\4", 22}, std::pair{"PK\1\2", 24}}) {
+      zip.replace(zip.find(signature) + offset, 4, std::string("\x10\0\0\0", 4));
+    }
+    return zip;
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {Bundle::Pack({{"Box.xml", std::string(Bundle::MaxFileSize + 1, ' ')}}),
+       "would unpack Box.xml to 16777217 bytes"},
+      {Bundle::Pack({{"Box.xml", std::string(2 << 20, ' ')}}), "would unpack Box.xml to 1023 times its size"},
+      {lying(), "holds more in Box.xml than it says"},
+  };
+  for (const auto& [zip, problem] : cases) {
+    EXPECT_THAT([&] { Bundle{zip}; }, ThrowsMessage<ContentError>(HasSubstr(problem)));
+  }
+  // Past a megabyte, a file that packs less tightly is read whole.
+  std::string near(2 << 20, ' ');
+  for (uint32_t i = 0, seed = 1; i < near.size(); i += 2)
+    near[i] = static_cast<char>('a' + (seed = seed * 1103515245 + 12345) % 26);
+  EXPECT_EQ(Bundle(Bundle::Pack({{"Box.xml", near}})).Read("Box.xml"), near);
+}
+
 }  // namespace
 }  // namespace engine
