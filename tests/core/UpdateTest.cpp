@@ -12,6 +12,9 @@ namespace barricade {
 namespace {
 
 using namespace std::string_literals;
+using ::testing::Each;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 // Writes down what it hears and, as the game does, takes whatever is offered.
 class Listener : public Tracked, public IUpdateListener {
@@ -28,7 +31,10 @@ class Listener : public Tracked, public IUpdateListener {
   void OnPatchDownloadProgress(const std::string& name, float progress, int current, int total) override {
     if (progress == 1) files += fmt::format("{} {}/{} ", name, current, total);
   }
-  void OnPatchDownloadFail(const std::string&) override { story += "failed"; }
+  void OnPatchDownloadFail(const std::string& error) override {
+    story += "failed, ";
+    failures.push_back(error);
+  }
   void OnPatchDownloadFinish() override { story += "finished, "; }
   void OnVerifyStart() override { story += "verify, "; }
   void OnVerifyFail() override { story += "damaged, "; }
@@ -37,6 +43,7 @@ class Listener : public Tracked, public IUpdateListener {
 
   std::string story;
   std::string files;
+  std::vector<std::string> failures;
 };
 
 class Updates : public EngineTest {
@@ -66,6 +73,7 @@ class Updates : public EngineTest {
     Resources::Provide("Table.json", "[]");
     Device::Current().browser = [this](const std::string& url) { return opened.emplace_back(url), true; };
     listener.story = listener.files = "";
+    listener.failures.clear();
     UpdateManager::Ins()->Init(versionCode);
     UpdateManager::Ins()->CheckUpdate(server.Url("/check"), {{"udid", "me"}}, listener);
     if (meanwhile) meanwhile();
@@ -115,21 +123,25 @@ TEST_F(Updates, ADamagedFileAloneIsFetchedAgain) {
   EXPECT_EQ(TextOf("A"), "one");
 }
 
-TEST_F(Updates, AnInterruptedFirstDownloadStartsOverAndALaterOneGoesOn) {
-  const auto interruptAt = [&](const std::string& name, int version) {
-    Publish(name, version, "text");
-    server.Serve(fmt::format("/{}-{}", name, version), {.body = "bytes", .fault = TestWebServer::Fault::HangUpHalfway});
-    EXPECT_EQ(Check(), "news 20, failed");
-    Publish(name, version, "text");
-    EXPECT_EQ(Check(), "news 20, "s + Applied);
-  };
+// A server error, a download cut off halfway, a wrong digest: each is named, and the files after it still come.
+TEST_F(Updates, AFileThatCannotBeTakenIsNamedAndTheOthersStillCome) {
   Publish("A", 1, "one");
-  interruptAt("B", 1);
-  EXPECT_EQ(listener.files, "A 1/2 B 2/2 ");
-  Publish("A", 2, "two");
-  interruptAt("B", 2);
-  EXPECT_EQ(listener.files, "B 1/1 ");
-  EXPECT_EQ(TextOf("A"), "two");
+  Publish("B", 1, "two");
+  server.Serve("/B-1", {"", 500});
+  Publish("C", 1, "three");
+  server.Serve("/C-1", {.body = "bytes", .fault = TestWebServer::Fault::HangUpHalfway});
+  Publish("D", 1, "four");
+  server.Serve("/D-1", {"forged"});
+  Publish("E", 1, "five");
+  EXPECT_EQ(Check(), "news 50, failed, failed, failed, "s + Applied);
+  EXPECT_THAT(listener.failures, ElementsAre(HasSubstr("\"B\" is not taken: HTTP 500"), HasSubstr("\"C\" is not taken"),
+                                             HasSubstr("\"D\" is not taken: its MD5 differs")));
+  EXPECT_EQ(TextOf("A") + TextOf("B") + TextOf("D") + TextOf("E"), "onemissingmissingfive");
+
+  // What failed is asked for again at the next start, and arrives once the server has mended it.
+  Publish("B", 2, "mended");
+  EXPECT_EQ(Check(), "news 50, failed, failed, "s + Applied);
+  EXPECT_EQ(TextOf("B"), "mended");
 }
 
 TEST_F(Updates, AWrongDownloadLeavesTheOlderFile) {
@@ -137,20 +149,20 @@ TEST_F(Updates, AWrongDownloadLeavesTheOlderFile) {
   Check();
   Publish("A", 2, "two");
   server.Serve("/A-2", {"forged"});
-  EXPECT_EQ(Check(), "news 10, failed");
+  EXPECT_EQ(Check(), "news 10, failed, "s + Applied);
   EXPECT_EQ(TextOf("A"), "one");
 }
 
-TEST_F(Updates, AnUnsafeNameFailsBeforeAnythingIsTouched) {
+TEST_F(Updates, AnUnsafeNameIsRefusedAndTouchesNothing) {
   ReplaceFile(folder.Path() / "save", "mine");
-  for (const std::string& name : {""s, "."s, ".."s, "../save"s, "a\\b"s, "a\0b"s, ".patchIndex"s}) {
-    patches.Clear();
-    Publish("A", 1, "one");
-    Publish(name, 1, "");
-    EXPECT_EQ(Check(), "news 10, failed") << name;
-    EXPECT_TRUE(std::filesystem::is_empty(Downloaded("")));
-  }
+  const std::string names[] = {""s, "."s, ".."s, "../save"s, "a\\b"s, "a\0b"s, ".patchIndex"s};
+  for (const std::string& name : names) Publish(name, 1, "");
+  Publish("A", 1, "one");
+  EXPECT_EQ(Check(), "news 10, failed, failed, failed, failed, failed, failed, failed, "s + Applied);
+  EXPECT_THAT(listener.failures, Each(HasSubstr("is not taken: it is no name for a patch")));
+  EXPECT_EQ(listener.files, "A 8/8 ");
   EXPECT_EQ(ReadFile(folder.Path() / "save"), "mine");
+  EXPECT_EQ(TextOf("A"), "one");
 }
 
 TEST_F(Updates, AnotherAppVersionOrAnUnreadableManifestDropsAllPatches) {
@@ -196,7 +208,7 @@ TEST_F(Updates, AnOfferOfNothingNewPassesAtTheFirstCheck) {
 }
 
 TEST_F(Updates, EachKindOfReplyReachesTheListener) {
-  const std::pair<TestWebServer::Reply, const char*> cases[] = {
+  const std::pair<TestWebServer::Reply, std::string> cases[] = {
       {{"{}"}, "verify, intact, pass"},
       {{R"({"P":{"Type":9}})"}, ""},
       {{R"({"E":"closed"})"}, "error closed"},
@@ -204,14 +216,46 @@ TEST_F(Updates, EachKindOfReplyReachesTheListener) {
       {{"<html>"}, "error The update server's reply is not a JSON object"},
       {{R"({"P":{"Type":1,"Info":"new","URL":"https://example.org/app"}})"}, "package new"},
       {{R"({"P":{"Type":1,"URL":"file:///bin/sh"}})"}, "package "},
-      {{R"({"P":{"Type":2,"URL":"file:///etc/{0}","Patches":{"hostname":{"MD5":"0"}}}})"}, " 0, failed"},
-      {{R"({"P":{"Type":2,"URL":"http://{5}","Patches":{"A":{"MD5":"0"}}}})"}, " 0, failed"},
+      {{R"({"P":{"Type":2,"URL":"file:///etc/{0}","Patches":{"hostname":{"MD5":"0"}}}})"}, " 0, failed, "s + Applied},
+      {{R"({"P":{"Type":2,"URL":"http://{5}","Patches":{"A":{"MD5":"0"}}}})"}, " 0, failed, "s + Applied},
   };
   for (const auto& [reply, story] : cases) {
     server.Serve("/check", reply);
     EXPECT_EQ(Check(), story) << reply.body;
   }
   EXPECT_THAT(opened, testing::ElementsAre("https://example.org/app"));
+}
+
+// Twenty thousand deletions are handled in one pass and recorded together, between the downloads.
+TEST_F(Updates, AHugeListIsHandledAtACostInStepWithItsLength) {
+  Publish("A", 1, "one");
+  Check();
+  for (int i = 0; i < 20'000; ++i) patches.Set(fmt::format("Gone{}", i), JObject{{"Version", 1}, {"MD5", ""}});
+  ReplaceFile(Downloaded("Gone7"), "old");
+  Publish("A", 2, "");
+  Publish("B", 1, "two");
+  EXPECT_EQ(Check(), "news 10, "s + Applied);
+  EXPECT_FALSE(std::filesystem::exists(Downloaded("Gone7")));
+  EXPECT_EQ(TextOf("A") + TextOf("B"), "built intwo");
+  EXPECT_EQ(UpdateManager::Ins()->ManifestWrites(), 3);
+  EXPECT_EQ(Check(), "verify, intact, pass");
+}
+
+// The folder's bound counts what it holds already; a reply that would pass it is cut off at once.
+TEST_F(Updates, WhatWouldPassTheFolderBoundIsNotTaken) {
+  std::string noise(3000, ' ');
+  for (uint32_t i = 0, seed = 1; i < noise.size(); ++i)
+    noise[i] = static_cast<char>(' ' + (seed = seed * 69069 + 1) % 90);
+  Publish("A", 1, "one");
+  Publish("B", 1, noise);
+  Publish("C", 1, "three");
+  EXPECT_EQ(Check(100, [] { UpdateManager::Ins()->MaxFolderBytes = 2000; }), "news 30, failed, "s + Applied);
+  EXPECT_THAT(listener.failures, ElementsAre(HasSubstr("\"B\" is not taken: The reply is longer than")));
+  EXPECT_EQ(TextOf("A") + TextOf("C"), "onethree");
+
+  Publish("D", 1, "four");
+  EXPECT_EQ(Check(100, [] { UpdateManager::Ins()->MaxFolderBytes = 500; }), "news 40, failed, failed, "s + Applied);
+  EXPECT_THAT(listener.failures, Each(HasSubstr("is not taken: Update holds its 500 bytes")));
 }
 
 }  // namespace

@@ -144,6 +144,28 @@ TEST_F(TemplateTest, MistakesAreReportedWithFileAndLine) {
   EXPECT_EQ(World::Current().ObjectCount(), 0);
 }
 
+// A small file that would grow without measure is refused at the line that makes it grow, before the memory goes.
+TEST_F(TemplateTest, AnExpansionTooLargeIsRefusedBeforeItIsMade) {
+  // Each parameter doubles the one before: the twelfth is as long as a value may be.
+  std::string doubling = "<Template p0='0123456789abcdef'";
+  for (int i = 1; i <= 40; ++i) doubling += fmt::format("\np{}='$p{}$p{}'", i, i - 1, i - 1);
+  const std::string longest = doubling.substr(0, doubling.find("\np13"));
+  std::string nested = "<Object>";
+  for (int i = 0; i < 3; ++i) nested += "\n<Repeat count='700'>";
+  nested += "<Object/>";
+  for (int i = 0; i < 3; ++i) nested += "</Repeat>";
+  const std::pair<std::string, std::string> cases[] = {
+      {doubling + ">\n<Object name='$p40'/></Template>", "^Bad.xml:1[0-9]:.*longer than"},
+      {longest + ">\n<Object><Repeat count='999'><Object name='$p12'/></Repeat></Object></Template>",
+       "^Bad.xml:14: this expands to too much text"},
+      {nested + "</Object>", "^Bad.xml:2: this expands to too many elements"},
+  };
+  for (const auto& [text, problem] : cases) {
+    Resources::Provide("Bad.xml", text);
+    EXPECT_THAT([] { RequireTemplate("Bad"); }, ThrowsMessage<ContentError>(ContainsRegex(problem)));
+  }
+}
+
 // A value that a template hands on is blamed on the line that wrote it, then on each line that passed it on.
 TEST_F(TemplateTest, AMistakeGivenToATemplateNamesTheLineThatGaveIt) {
   Resources::Provide(
@@ -188,6 +210,32 @@ TEST_F(TemplateTest, NeitherAPathNorABundleReachesOutside) {
   EXPECT_THROW(Bundle(zip.substr(0, zip.size() / 2)), ContentError);
   zip[zip.find("Box.xml") + 12] ^= 0x55;
   EXPECT_THROW(Bundle{zip}, ContentError);
+}
+
+// A zip is judged by the sizes that it declares before anything is unpacked, and then held to them chunk by chunk.
+TEST_F(TemplateTest, ABundleThatWouldUnpackToTooMuchIsRefused) {
+  const auto lying = [] {
+    std::string zip = Bundle::Pack({{"Box.xml", std::string(100'000, 'x')}});
+    // The uncompressed size in the local header and in the central directory.
+    for (const auto& [signature, offset] : {std::pair{"PK\3\4", 22}, std::pair{"PK\1\2", 24}}) {
+      zip.replace(zip.find(signature) + offset, 4, std::string("\x10\0\0\0", 4));
+    }
+    return zip;
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {Bundle::Pack({{"Box.xml", std::string(Bundle::MaxFileSize + 1, ' ')}}),
+       "would unpack Box.xml to 16777217 bytes"},
+      {Bundle::Pack({{"Box.xml", std::string(2 << 20, ' ')}}), "would unpack Box.xml to 1023 times its size"},
+      {lying(), "holds more in Box.xml than it says"},
+  };
+  for (const auto& [zip, problem] : cases) {
+    EXPECT_THAT([&] { Bundle{zip}; }, ThrowsMessage<ContentError>(HasSubstr(problem)));
+  }
+  // Past a megabyte, a file that packs less tightly is read whole.
+  std::string near(2 << 20, ' ');
+  for (uint32_t i = 0, seed = 1; i < near.size(); i += 2)
+    near[i] = static_cast<char>('a' + (seed = seed * 1103515245 + 12345) % 26);
+  EXPECT_EQ(Bundle(Bundle::Pack({{"Box.xml", near}})).Read("Box.xml"), near);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ ClientConfig::ClientConfig(const JObject& build) {
 void ClientConfig::Set(const JObject& data) {
   Version = data["Version"].OptString();
   VersionCode = data["VersionCode"].OptInt();
+  UpdateFolderBytes = static_cast<size_t>(std::max(data["UpdateFolderMB"].OptInt(DefaultUpdateFolderMB), 1)) << 20;
   TVMode = data["TVMode"].OptBool();
   Log = data["Log"].OptBool();
   ShowFPS = data["ShowFPS"].OptBool();

@@ -18,6 +18,9 @@ class IBuildConfig {
 
 class ClientConfig final : public Tracked, public IBuildConfig, public IToJson {
  public:
+  // Sixteen times what all shipped resources take.
+  static constexpr size_t DefaultUpdateFolderMB = 64;
+
   // Throws when the build's resource is missing or cannot be deciphered.
   static ClientConfig Load();
   explicit ClientConfig(const JObject& build);
@@ -38,6 +41,8 @@ class ClientConfig final : public Tracked, public IBuildConfig, public IToJson {
   // From the build.
   std::string Version;
   int VersionCode = 0;
+  // What the patches that the update check downloads may take on disk in all.
+  size_t UpdateFolderBytes = DefaultUpdateFolderMB << 20;
   bool TVMode = false;
   bool Log = false;
   bool ShowFPS = false;

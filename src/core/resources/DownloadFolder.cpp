@@ -65,6 +65,8 @@ const Bundle& DownloadFolder::Open(const fs::path& file) {
   if (file != openFile_ || !openBundle_) {
     openBundle_.reset();
     openFile_ = file;
+    // No bundle that could be opened is larger than what it may unpack to.
+    if (fs::file_size(file) > Bundle::MaxSize) throw std::runtime_error("it is larger than a bundle may be");
     openBundle_.emplace(ReadFile(file));
   }
   return *openBundle_;

@@ -1,6 +1,7 @@
 #include "core/update/PatchIndex.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/resources/DownloadFolder.h"
 #include "core/resources/UResources.h"
@@ -10,8 +11,11 @@
 namespace barricade {
 namespace {
 
-auto FindPatch(auto& patches, const std::string& name) {
-  return std::ranges::find(patches, name, &PatchMap::value_type::first);
+// The position of each entry, by name; the first of a name counts.
+std::unordered_map<std::string, size_t> Positions(const PatchMap& patches) {
+  std::unordered_map<std::string, size_t> positions;
+  for (size_t i = 0; i < patches.size(); ++i) positions.emplace(patches[i].first, i);
+  return positions;
 }
 
 bool IsInPlace(const std::string& name, const Patch& patch) {
@@ -52,9 +56,11 @@ PatchIndex PatchIndex::FromJson(const JObject& json, int defaultVersion) {
 
 PatchMap PatchIndex::FilterUpdatePatch(const PatchIndex& local, const PatchIndex& server) {
   PatchMap wanted;
+  const std::unordered_map<std::string, size_t> held = Positions(local.Patches);
   for (const auto& [name, patch] : server.Patches) {
-    const auto held = FindPatch(local.Patches, name);
-    if (held == local.Patches.end() || held->second.NeedDelete() || held->second.Version < patch.Version) {
+    const auto found = held.find(name);
+    const Patch* known = found == held.end() ? nullptr : &local.Patches[found->second].second;
+    if (!known || known->NeedDelete() || known->Version < patch.Version) {
       wanted.emplace_back(name, patch);
     }
   }
@@ -67,11 +73,17 @@ PatchMap PatchIndex::VerifyPatches() const {
   return faulty;
 }
 
-void PatchIndex::UpdatePatch(const std::string& name, const Patch& patch) {
-  if (const auto held = FindPatch(Patches, name); held != Patches.end()) {
-    held->second = patch;
-  } else {
-    Patches.emplace_back(name, patch);
+void PatchIndex::UpdatePatch(const std::string& name, const Patch& patch) { UpdatePatches({{name, patch}}); }
+
+void PatchIndex::UpdatePatches(const PatchMap& patches) {
+  std::unordered_map<std::string, size_t> positions = Positions(Patches);
+  for (const auto& [name, patch] : patches) {
+    const auto [place, added] = positions.emplace(name, Patches.size());
+    if (added) {
+      Patches.emplace_back(name, patch);
+    } else {
+      Patches[place->second].second = patch;
+    }
   }
 }
 

@@ -21,6 +21,7 @@ struct Patch {
 
   JObject ToJObject() const;
   bool NeedDelete() const { return MD5.empty(); }
+  bool operator==(const Patch&) const = default;
 
   int Version = 0;
   float Size = 0;
@@ -37,6 +38,8 @@ struct PatchIndex {
   // The entries whose file is missing or damaged, or is still there although it should be gone.
   PatchMap VerifyPatches() const;
   void UpdatePatch(const std::string& name, const Patch& patch);
+  // Each replaces the entry of its name in place, or joins at the end. It takes time in step with the entries.
+  void UpdatePatches(const PatchMap& patches);
   void SetNewPatches(PatchMap patches);
   void CalcTotalSize();
   // Makes this the local manifest.

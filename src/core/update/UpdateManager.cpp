@@ -17,14 +17,16 @@ namespace {
 
 constexpr float NoTimeOut = -1;
 
-// The name comes from the server, and must mean one file of the download folder other than the manifest.
-void CheckPatchName(const std::string& name) {
-  using namespace std::string_view_literals;
-  if (name.empty() || name == "." || name == ".." || name == PatchIndex::INDEX_FILE_NAME ||
-      name.find_first_of("/\\\0"sv) != std::string::npos) {
-    throw std::invalid_argument(fmt::format("\"{}\" is no name for a patch", PercentEncode(name)));
-  }
+namespace fs = std::filesystem;
+
+// 0 for a file that is not there.
+size_t FileSize(const fs::path& file) {
+  std::error_code error;
+  const uintmax_t size = fs::file_size(file, error);
+  return error ? 0 : size;
 }
+
+fs::path ManifestFile() { return DownloadFolder::FullDownloadDir() / PatchIndex::INDEX_FILE_NAME; }
 
 // "!" is safe in an address, and part of nearly every patch's name.
 std::string NameInAddress(const std::string& name) { return ReplaceAll(PercentEncode(name), "%21", "!"); }
@@ -135,9 +137,20 @@ void UpdateManager::OnAnnouncement(const JObject& announcement) {
   }
 }
 
+// A file that could not be taken is not asked for again in this run until the server offers another for its name;
+// otherwise a server that offers it at every check would be asked for it for ever.
+PatchMap UpdateManager::Wanted() const {
+  PatchMap wanted = PatchIndex::FilterUpdatePatch(*_patchIndexLocal, *_patchIndexNew);
+  std::erase_if(wanted, [this](const auto& entry) {
+    const auto found = failed_.find(entry.first);
+    return found != failed_.end() && found->second == entry.second;
+  });
+  return wanted;
+}
+
 // Whether a download would fetch a file, or delete one that is there.
 bool UpdateManager::OffersWork() const {
-  const PatchMap wanted = PatchIndex::FilterUpdatePatch(*_patchIndexLocal, *_patchIndexNew);
+  const PatchMap wanted = Wanted();
   return std::ranges::any_of(wanted, [](const auto& entry) {
     return !entry.second.NeedDelete() || UResources::ReqFile(entry.first).has_value();
   });
@@ -169,29 +182,82 @@ bool UpdateManager::VerifyPatches() {
 
 void UpdateManager::GotoPatchUpdate() {
   if (!_patchIndexNew || !_patchIndexLocal) return;
-  files_ = _updateType == UpdateType::NoUpdate ? _patchIndexNew->Patches
-                                               : PatchIndex::FilterUpdatePatch(*_patchIndexLocal, *_patchIndexNew);
+  files_ = _updateType == UpdateType::NoUpdate ? _patchIndexNew->Patches : Wanted();
   filesDone_ = 0;
-  ContinueAfter([this] {
-    for (const auto& [name, patch] : files_) CheckPatchName(name);
-  });
+  manifestWrites_ = 0;
+  folderBytes_ = 0;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(DownloadFolder::FullDownloadDir(), error)) {
+    folderBytes_ += FileSize(entry.path());
+  }
+  HandleFiles();
 }
 
-// Whatever goes wrong with a file, here or in `step`, stops the download and goes to the listener.
-void UpdateManager::ContinueAfter(const std::function<void()>& step) {
+// Goes on until a file must be fetched, or to the end. A manifest that cannot be written stops the download.
+void UpdateManager::HandleFiles() {
   try {
-    step();
-    while (filesDone_ < files_.size() && files_[filesDone_].second.NeedDelete()) DeleteCurrentFile();
+    Record(HandleFilesUpToDownload());
     if (filesDone_ < files_.size()) return DownloadCurrentFile();
     _patchIndexLocal->Version = VersionCode;
     _patchIndexLocal->PatchVersion = _patchIndexNew->PatchVersion;
-    _patchIndexLocal->WriteToFile();
+    WriteManifest();
   } catch (const std::exception& error) {
-    return Tell(&IUpdateListener::OnPatchDownloadFail, error.what());
+    return Tell(&IUpdateListener::OnPatchDownloadFail, std::string(error.what()));
   }
   ResManager::Ins()->ReadDownloadDir();
   Tell(&IUpdateListener::OnPatchDownloadFinish);
   CheckUpdate();
+}
+
+// Deletes files and refuses those that cannot be taken, and answers the deletions, which are recorded together.
+PatchMap UpdateManager::HandleFilesUpToDownload() {
+  PatchMap deleted;
+  for (; filesDone_ < files_.size(); ++filesDone_) {
+    const auto& [name, patch] = files_[filesDone_];
+    if (const std::optional<std::string> refusal = RefusalOfCurrentFile()) {
+      FailCurrentFile(*refusal);
+    } else if (!patch.NeedDelete()) {
+      break;
+    } else {
+      std::error_code error;
+      Resize(DownloadFolder::FullDownloadDir() / name,
+             [&] { fs::remove(DownloadFolder::FullDownloadDir() / name, error); });
+      if (error) {
+        FailCurrentFile(error.message());
+        continue;
+      }
+      CurrentFileProgress()(1);
+      deleted.push_back(files_[filesDone_]);
+    }
+  }
+  return deleted;
+}
+
+// The name comes from the server, and must mean one file of the download folder other than the manifest. A file to
+// fetch needs an address and room.
+std::optional<std::string> UpdateManager::RefusalOfCurrentFile() const {
+  using namespace std::string_view_literals;
+  const auto& [name, patch] = files_.at(filesDone_);
+  if (name.empty() || name == "." || name == ".." || name == PatchIndex::INDEX_FILE_NAME ||
+      name.find_first_of("/\\\0"sv) != std::string::npos) {
+    return "it is no name for a patch";
+  }
+  if (patch.NeedDelete()) return std::nullopt;
+  try {
+    Format(_patchIndexNew->PatchBaseURL, NameInAddress(name), patch.Version);
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  if (RoomFor(name) == 0)
+    return fmt::format("{} holds its {} bytes", DownloadFolder::DOWNLOAD_DIR_NAME, MaxFolderBytes);
+  return std::nullopt;
+}
+
+void UpdateManager::FailCurrentFile(const std::string& why) {
+  const auto& [name, patch] = files_.at(filesDone_);
+  failed_.insert_or_assign(name, patch);
+  Tell(&IUpdateListener::OnPatchDownloadFail,
+       fmt::format("The patch \"{}\" is not taken: {}", PercentEncode(name), why));
 }
 
 // It may be called after the download has moved on to the next file.
@@ -202,37 +268,58 @@ std::function<void(float)> UpdateManager::CurrentFileProgress() {
   };
 }
 
-void UpdateManager::DeleteCurrentFile() {
-  std::filesystem::remove(DownloadFolder::FullDownloadDir() / files_.at(filesDone_).first);
-  CurrentFileProgress()(1);
-  RecordCurrentFile();
-}
-
+// The reply may be no longer than the room left in the folder.
 void UpdateManager::DownloadCurrentFile() {
   const auto& [name, patch] = files_.at(filesDone_);
   const auto onReply = [self = Ref<UpdateManager>(this)](const std::string& error, const WebRequest& reply) {
-    if (!self) return;
-    if (!error.empty()) return self->Tell(&IUpdateListener::OnPatchDownloadFail, error);
-    self->ContinueAfter([&] { self->StoreCurrentFile(reply.Text()); });
+    if (self) self->TakeCurrentFile(error, reply.Text());
   };
-  HttpManager::Get(Format(_patchIndexNew->PatchBaseURL, NameInAddress(name), patch.Version), onReply,
-                   CurrentFileProgress(), NoTimeOut);
+  const std::string url = Format(_patchIndexNew->PatchBaseURL, NameInAddress(name), patch.Version);
+  HttpManager::Enqueue(WebRequest::Get(url, {.maxBody = RoomFor(name)}), onReply, CurrentFileProgress(), NoTimeOut);
+}
+
+void UpdateManager::TakeCurrentFile(const std::string& error, const std::string& bytes) {
+  try {
+    if (!error.empty()) throw std::runtime_error(error);
+    StoreCurrentFile(bytes);
+  } catch (const std::exception& failure) {
+    FailCurrentFile(failure.what());
+  }
+  ++filesDone_;
+  HandleFiles();
 }
 
 void UpdateManager::StoreCurrentFile(const std::string& bytes) {
   const auto& [name, patch] = files_.at(filesDone_);
-  CheckPatchName(name);
   if (!MD5Util::EqualIgnoreCase(MD5Util::GetMD5(bytes), patch.MD5)) {
-    throw std::runtime_error(fmt::format("The MD5 of {} differs from the announced one", name));
+    throw std::runtime_error("its MD5 differs from the announced one");
   }
-  ReplaceFile(DownloadFolder::FullDownloadDir() / name, bytes);
-  RecordCurrentFile();
+  const fs::path file = DownloadFolder::FullDownloadDir() / name;
+  Resize(file, [&] { ReplaceFile(file, bytes); });
+  Record({files_.at(filesDone_)});
 }
 
-void UpdateManager::RecordCurrentFile() {
-  const auto& [name, patch] = files_.at(filesDone_++);
-  _patchIndexLocal->UpdatePatch(name, patch);
-  _patchIndexLocal->WriteToFile();
+// The manifest is written once for each change that must outlive a kill.
+void UpdateManager::Record(const PatchMap& handled) {
+  if (handled.empty()) return;
+  _patchIndexLocal->UpdatePatches(handled);
+  WriteManifest();
+}
+
+void UpdateManager::WriteManifest() {
+  Resize(ManifestFile(), [this] { _patchIndexLocal->WriteToFile(); });
+  ++manifestWrites_;
+}
+
+size_t UpdateManager::RoomFor(const std::string& name) const {
+  const size_t others = folderBytes_ - std::min(folderBytes_, FileSize(DownloadFolder::FullDownloadDir() / name));
+  return MaxFolderBytes - std::min(MaxFolderBytes, others);
+}
+
+void UpdateManager::Resize(const fs::path& file, const std::function<void()>& change) {
+  folderBytes_ -= std::min(folderBytes_, FileSize(file));
+  change();
+  folderBytes_ += FileSize(file);
 }
 
 }  // namespace barricade

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "core/update/IUpdateListener.h"
 #include "core/update/PatchIndex.h"
@@ -24,7 +25,8 @@ class UpdateManager : public Component {
   void CheckUpdate(std::string url, JObject customData, Ref<IUpdateListener> listener);
   void CheckUpdate();
 
-  // Fetches or deletes what the last check found, then checks again.
+  // Fetches or deletes what the last check found, then checks again. A file that cannot be taken goes to the
+  // listener's OnPatchDownloadFail, with its name and why, and the rest follow.
   void GotoPatchUpdate();
   // Opens the address of the announced package, if there is one.
   void GoToMainUpdate();
@@ -35,9 +37,14 @@ class UpdateManager : public Component {
   int PatchVersionCode() const { return _patchIndexLocal ? _patchIndexLocal->PatchVersion : -1; }
   // Whether a patch has been set aside since the last check was sent, so that a mended one may be waiting.
   bool PatchSetAsideSinceCheck() const { return setAsideSinceCheck_; }
+  // How often the last download wrote the manifest: once for each file fetched and each run of deletions between,
+  // and once at the end.
+  int ManifestWrites() const { return manifestWrites_; }
 
   int VersionCode = 0;
   std::string CheckUpdateUrl;
+  // What the download folder may hold in all, the manifest included. A patch that would pass it is not taken.
+  size_t MaxFolderBytes = 64 << 20;
   JObject CustomData;
   Ref<IUpdateListener> Listener;
 
@@ -47,16 +54,23 @@ class UpdateManager : public Component {
   void ForgetSetAside();
   void OnCheckReply(const std::string& error, const std::string& body);
   void OnAnnouncement(const JObject& announcement);
+  PatchMap Wanted() const;
   bool OffersWork() const;
   void VerifyAndPass();
   void AnnouncePatches();
 
-  void ContinueAfter(const std::function<void()>& step);
+  void HandleFiles();
+  PatchMap HandleFilesUpToDownload();
+  std::optional<std::string> RefusalOfCurrentFile() const;
+  void FailCurrentFile(const std::string& why);
   std::function<void(float)> CurrentFileProgress();
-  void DeleteCurrentFile();
   void DownloadCurrentFile();
+  void TakeCurrentFile(const std::string& error, const std::string& bytes);
   void StoreCurrentFile(const std::string& bytes);
-  void RecordCurrentFile();
+  void Record(const PatchMap& handled);
+  void WriteManifest();
+  size_t RoomFor(const std::string& name) const;
+  void Resize(const std::filesystem::path& file, const std::function<void()>& change);
 
   template <class... Params, class... Args>
   void Tell(void (IUpdateListener::*step)(Params...), const Args&... args) {
@@ -69,6 +83,10 @@ class UpdateManager : public Component {
   UpdateType _updateType = UpdateType::NoUpdate;
   PatchMap files_;
   size_t filesDone_ = 0;
+  // What the download folder holds while a download runs.
+  size_t folderBytes_ = 0;
+  std::unordered_map<std::string, Patch> failed_;
+  int manifestWrites_ = 0;
   bool setAsideSinceCheck_ = false;
 };
 

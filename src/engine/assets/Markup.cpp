@@ -14,9 +14,11 @@ namespace {
 
 using Elements = std::vector<Element>;
 
-// A template that uses itself, or repeats without measure, is refused before it eats the stack or the memory.
+// A template that uses itself, or repeats without measure, is refused before it eats the stack or the memory. The
+// largest shipped view takes under 5,000 steps and makes under 2 MB.
 constexpr int MaxDepth = 128;
-constexpr int MaxSteps = 500'000;
+constexpr size_t MaxSteps = 100'000;
+constexpr size_t MaxBytes = 32 << 20;
 
 struct Scope {
   // The top element of the file being expanded, where its <Define>s are looked for.
@@ -24,8 +26,28 @@ struct Scope {
   Parameters parameters;
   // Where the user of the template wrote each parameter that it gave.
   std::map<std::string, SourcePlace, std::less<>> given;
-  int depth = 0;
 };
+
+size_t SizeOf(const Parameters& parameters) {
+  size_t size = 0;
+  for (const auto& [name, value] : parameters) size += sizeof(value) + name.size() + value.size();
+  return size;
+}
+
+// The steps that the children of `source` take when no condition drops one, with each literal count multiplied
+// through the <Repeat>s within; what a <Use> brings is not foreseen. It saturates past `MaxSteps`.
+size_t StepsWithin(const Element& source) {
+  size_t steps = 0;
+  for (const Element& child : source.children) {
+    size_t own = 1 + StepsWithin(child);
+    if (child.name == "Repeat" && !child.Find("each")) {
+      const size_t count = ParseNumber<size_t>(child.Value("count")).value_or(1);
+      own = count > MaxSteps / own ? MaxSteps + 1 : count * own;
+    }
+    steps = std::min(steps + own, MaxSteps + 1);
+  }
+  return steps;
+}
 
 template <class Tree, class Test>
 Tree* FindDescendant(Tree& root, Test test) {
@@ -110,11 +132,12 @@ class Expander {
   }
 
  private:
-  static void BindParameters(const Element& definition, Scope& scope, Element& use) {
+  void BindParameters(const Element& definition, Scope& scope, Element& use) {
     for (const Attribute& parameter : definition.attributes) {
       if (definition.name == "Define" && parameter.name == "name") continue;
       const Attribute* given = use.Find(parameter.name);
       std::string value = given ? given->value : Substitute(parameter.value, scope.parameters, parameter.place);
+      Spend(sizeof(value) + value.size(), parameter.place);
       scope.parameters[parameter.name] = std::move(value);
       if (given) {
         scope.given[parameter.name] = given->place;
@@ -125,10 +148,16 @@ class Expander {
     }
   }
 
-  void Expand(const Element& source, Scope scope, Elements& out) {
-    if (++scope.depth > MaxDepth) source.place.Fail("templates are nested too deeply; does one use itself?");
-    CountStep(source);
-    if (source.name == "Define" || !Holds(source, "if", true, scope) || !Holds(source, "unless", false, scope)) return;
+  void Expand(const Element& source, const Scope& scope, Elements& out) {
+    if (++depth_ > MaxDepth) source.place.Fail("templates are nested too deeply; does one use itself?");
+    CountSteps(source, 1);
+    if (source.name != "Define" && Holds(source, "if", true, scope) && Holds(source, "unless", false, scope)) {
+      ExpandHere(source, scope, out);
+    }
+    --depth_;
+  }
+
+  void ExpandHere(const Element& source, const Scope& scope, Elements& out) {
     Element element = WithValues(source, scope);
     if (source.name == "Repeat") return ExpandRepeat(source, element, scope, out);
     for (const Element& child : source.children) Expand(child, scope, element.children);
@@ -136,8 +165,20 @@ class Expander {
     out.push_back(std::move(element));
   }
 
-  void CountStep(const Element& source) {
-    if (++steps_ > MaxSteps) source.place.Fail("this expands to too many elements");
+  void CountSteps(const Element& source, size_t steps) {
+    if (steps > MaxSteps - steps_) source.place.Fail("this expands to too many elements");
+    steps_ += steps;
+  }
+
+  // What an expansion makes is counted as it is made; no one value can be longer than `MaxValueLength`.
+  void Spend(size_t bytes, const SourcePlace& place) {
+    if (bytes > MaxBytes - made_) place.Fail("this expands to too much text");
+    made_ += bytes;
+  }
+
+  Scope CopyOf(const Scope& scope, const SourcePlace& place) {
+    Spend(SizeOf(scope.parameters), place);
+    return scope;
   }
 
   static bool Holds(const Element& source, std::string_view condition, bool wanted, const Scope& scope) {
@@ -147,26 +188,32 @@ class Expander {
     return wanted == !(value.empty() || value == "false" || value == "0");
   }
 
-  static Element WithValues(const Element& source, const Scope& scope) {
+  Element WithValues(const Element& source, const Scope& scope) {
     Element element{source.name, {}, {}, Substitute(source.text, scope.parameters, source.place), source.place};
+    Spend(sizeof(Element) + element.text.size(), source.place);
     for (const Attribute& attribute : source.attributes) {
       if (attribute.name == "if" || attribute.name == "unless") continue;
       std::vector<std::string_view> read;
       std::string value = Substitute(attribute.value, scope.parameters, attribute.place, &read);
       if (value.empty() && !attribute.value.empty()) continue;
+      Spend(sizeof(Attribute) + value.size(), attribute.place);
       element.attributes.push_back({attribute.name, std::move(value), PassedOn(attribute.place, read, scope)});
     }
     return element;
   }
 
-  void ExpandRepeat(const Element& source, const Element& repeat, Scope scope, Elements& out) {
+  // The whole count is weighed against what is left before the first round is made.
+  void ExpandRepeat(const Element& source, const Element& repeat, const Scope& outer, Elements& out) {
     const bool overList = source.Find("each") != nullptr;
     const std::string_view list = Trim(repeat.Value("each"));
     const std::vector<std::string_view> items = list.empty() ? std::vector<std::string_view>() : Split(list, ',');
     const std::optional<size_t> count = overList ? items.size() : ParseNumber<size_t>(repeat.Require("count").value);
     if (!count) source.place.Fail("the count is not a whole number");
+    const size_t round = 1 + StepsWithin(source);
+    if (*count > (MaxSteps - steps_) / round) source.place.Fail("this expands to too many elements");
+    Scope scope = CopyOf(outer, source.place);
     for (size_t i = 0; i < *count; ++i) {
-      CountStep(source);
+      CountSteps(source, 1);
       scope.parameters[std::string(repeat.Value("index"))] = std::to_string(i);
       scope.parameters[std::string(repeat.Value("as"))] = overList ? std::string(Trim(items[i])) : std::to_string(i);
       for (const Element& child : source.children) Expand(child, scope, out);
@@ -180,12 +227,14 @@ class Expander {
         *scope.file, [&](const Element& element) { return element.name == "Define" && element.Value("name") == path; });
     const std::shared_ptr<XmlFile> file = local ? nullptr : Resources::Load<XmlFile>(path);
     if (!local && !file) use.place.Fail(fmt::format("there is no template \"{}\"", path));
-    Elements content = local ? Instantiate(*local, scope, std::move(use))
-                             : Instantiate(file->root, {.file = &file->root, .depth = scope.depth}, std::move(use));
+    Scope inner = local ? CopyOf(scope, use.place) : Scope{.file = &file->root};
+    Elements content = Instantiate(local ? *local : file->root, std::move(inner), std::move(use));
     std::ranges::move(content, std::back_inserter(out));
   }
 
-  int steps_ = 0;
+  int depth_ = 0;
+  size_t steps_ = 0;
+  size_t made_ = 0;
 };
 
 }  // namespace

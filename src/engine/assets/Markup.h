@@ -18,6 +18,9 @@
 //
 // <Repeat count="7" as="i"> … </Repeat> counts from 0; <Repeat each="a, b, c" as="x" index="i"> takes a list.
 // Any element with if="…" is dropped when that is empty, "false" or "0"; unless="…" is the opposite.
+//
+// An expansion may take 100,000 steps and make 32 MB, and one value may be 64 kB long; what would pass that is refused
+// at the line that would, before it is made. The largest shipped view is far within: 4,658 steps and 2 MB.
 #pragma once
 
 #include <memory>

@@ -20,20 +20,29 @@ bool IsNamePart(char c) { return IsNameStart(c) || std::isdigit(static_cast<unsi
 class Substitution {
  public:
   Substitution(std::string_view text, const Parameters& parameters, const SourcePlace& place,
-               std::vector<std::string_view>* read)
-      : whole_(text), rest_(text), parameters_(parameters), place_(place), read_(read) {}
+               std::vector<std::string_view>* read, size_t limit)
+      : whole_(text), rest_(text), parameters_(parameters), place_(place), read_(read), limit_(limit) {}
 
   std::string Run() {
     std::string result;
     for (size_t dollar; (dollar = rest_.find('$')) != rest_.npos;) {
-      result += rest_.substr(0, dollar);
+      Append(result, rest_.substr(0, dollar));
       rest_.remove_prefix(dollar + 1);
-      result += AfterDollar();
+      Append(result, AfterDollar());
     }
-    return result.append(rest_);
+    Append(result, rest_);
+    return result;
   }
 
  private:
+  // Measures each piece before it joins, so a value that doubles at every step stops at the limit.
+  void Append(std::string& result, std::string_view piece) const {
+    if (piece.size() > limit_ - result.size()) {
+      Fail(fmt::format("it would grow longer than {} characters", limit_));
+    }
+    result += piece;
+  }
+
   std::string AfterDollar() {
     if (rest_.starts_with('(')) return fmt::format("{:.9g}", Factor() + 0.0);  // adding 0 turns -0 into 0
     if (!rest_.empty() && IsNameStart(rest_[0])) return ValueOf(Name());
@@ -153,14 +162,15 @@ class Substitution {
   const Parameters& parameters_;
   const SourcePlace& place_;
   std::vector<std::string_view>* read_;
+  size_t limit_;
   int depth_ = 0;
 };
 
 }  // namespace
 
 std::string Substitute(std::string_view text, const Parameters& parameters, const SourcePlace& place,
-                       std::vector<std::string_view>* read) {
-  return Substitution(text, parameters, place, read).Run();
+                       std::vector<std::string_view>* read, size_t limit) {
+  return Substitution(text, parameters, place, read, limit).Run();
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ constexpr int FirstFailureStatus = 400;
 
 HttpTransfer::HttpTransfer(CURLM* multi, const WebRequestPtr& request, const std::optional<std::string>& body,
                            const WebOptions& options)
-    : multi_(multi), request_(request) {
+    : multi_(multi), request_(request), maxBody_(options.maxBody > 0 ? options.maxBody : MaxBodySize) {
   if (options.timeOut > 0) deadline_ = Time::RealNow() + options.timeOut;
   CURL* easy = easy_.get();
   curl_easy_setopt(easy, CURLOPT_URL, request->Url().c_str());
@@ -33,6 +33,8 @@ HttpTransfer::HttpTransfer(CURLM* multi, const WebRequestPtr& request, const std
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, StallSeconds);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+  // A declared length past the bound fails the request before its body comes.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBody_));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
   if (body) {
@@ -58,9 +60,15 @@ void HttpTransfer::SetHeaders(const WebHeaders& headers) {
 }
 
 size_t HttpTransfer::Receive(char* bytes, size_t size, size_t count, void* transfer) {
-  std::string& received = static_cast<HttpTransfer*>(transfer)->received_;
-  if (received.size() + size * count > MaxBodySize) return 0;
-  received.append(bytes, size * count);
+  HttpTransfer& self = *static_cast<HttpTransfer*>(transfer);
+  if (size * count > self.maxBody_ - self.received_.size()) return 0;
+  // A body of the declared length is gathered without growing twice its size on the way.
+  curl_off_t expected = 0;
+  if (self.received_.empty() &&
+      curl_easy_getinfo(self.easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected) == CURLE_OK && expected > 0) {
+    self.received_.reserve(std::min(static_cast<size_t>(expected), self.maxBody_));
+  }
+  self.received_.append(bytes, size * count);
   return size * count;
 }
 
@@ -76,6 +84,10 @@ void HttpTransfer::Update() {
 
 void HttpTransfer::Finish(CURLcode result) {
   if (IsOver()) return;
+  // Only the bound makes the body's writer refuse.
+  if (result == CURLE_FILESIZE_EXCEEDED || result == CURLE_WRITE_ERROR) {
+    return End(fmt::format("The reply is longer than {} bytes", maxBody_));
+  }
   if (result != CURLE_OK) return End(curl_easy_strerror(result));
   const WebRequestPtr request = request_.lock();
   long status = 0;

@@ -38,6 +38,7 @@ class HttpTransfer {
   CURLM* multi_;
   std::weak_ptr<WebRequest> request_;
   std::optional<double> deadline_;
+  size_t maxBody_;
   std::string received_;
   std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
   std::unique_ptr<CURL, void (*)(CURL*)> easy_{curl_easy_init(), curl_easy_cleanup};

@@ -20,6 +20,8 @@ struct WebOptions {
   WebHeaders headers;
   // The request fails after this many of the engine's real seconds; 0 or less means never.
   float timeOut = 0;
+  // The request fails as soon as the reply's body would be longer; 0 means the client's own bound of 256 MB.
+  size_t maxBody = 0;
 };
 
 // Whether the address starts with http:// or https://, the only kinds that are fetched.

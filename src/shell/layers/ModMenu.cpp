@@ -105,6 +105,7 @@ void ModMenu::CheckUpdateIfNeed() {
   const JObject customData{{"appId", Defines::ZUNO_GAME_CENTER_APPID()},
                            {"pkgType", NativeModule::GetPkgType()},
                            {"udid", NativeModule::GetDeviceID()}};
+  UpdateManager::Ins()->MaxFolderBytes = Client::Ins()->Config.UpdateFolderBytes;
   UpdateManager::Ins()->CheckUpdate(Client::Ins()->Config.CheckUpdateURL, customData, this);
 }
 
@@ -138,6 +139,9 @@ void ModMenu::OnFindPatchUpdate(const std::string& info, float size) {
 }
 
 void ModMenu::OnError(const std::string& error) { Log::Error("热更新出错: {}", error); }
+
+// The other patches still come.
+void ModMenu::OnPatchDownloadFail(const std::string& error) { Log::Warning("{}", error); }
 
 void ModMenu::OnCreate() {
   SingleUIMod<ModMenu>::OnCreate();

@@ -29,7 +29,7 @@ class ModMenu : public SingleUIMod<ModMenu>, public IUpdateListener {
   void OnError(const std::string& error) override;
   // A patch comes in the background, unseen.
   void OnPatchDownloadProgress(const std::string&, float, int, int) override {}
-  void OnPatchDownloadFail(const std::string&) override {}
+  void OnPatchDownloadFail(const std::string& error) override;
   void OnPatchDownloadFinish() override {}
   void OnVerifyStart() override {}
   void OnVerifyFail() override {}

@@ -1,0 +1,107 @@
+// What an update check costs for the length of the server's list, and what refusing a bomb costs in memory.
+#include <fstream>
+
+#include "Bench.h"
+#include "core/json/Json.h"
+#include "core/security/MD5Util.h"
+#include "core/update/UpdateManager.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/net/WebForm.h"
+#include "server/HttpServer.h"
+
+namespace barricade {
+namespace {
+
+constexpr double Megabyte = 1024 * 1024;
+
+// Hears only the end of a check, and takes every patch offered.
+class Taker : public Tracked, public IUpdateListener {
+ public:
+  void OnPassUpdate() override { passed = true; }
+  void OnFindMainUpdate(const std::string&) override {}
+  void OnFindPatchUpdate(const std::string&, float) override { UpdateManager::Ins()->GotoPatchUpdate(); }
+  void OnPatchDownloadProgress(const std::string&, float, int, int) override {}
+  void OnPatchDownloadFail(const std::string&) override {}
+  void OnPatchDownloadFinish() override {}
+  void OnVerifyStart() override {}
+  void OnVerifyFail() override {}
+  void OnVerifySuccess() override {}
+  void OnError(const std::string&) override { passed = true; }
+
+  bool passed = false;
+};
+
+// A server whose list holds `deletions` patches to delete and one to fetch; it answers "nothing new" once the
+// client has the level.
+ServerReply Answer(const ServerRequest& request, int deletions) {
+  static const std::string bundle = Bundle::Pack({{"Fetched.txt", "fetched"}});
+  if (request.path != "/check") return {200, "application/octet-stream", bundle};
+  const JObject client = JObject::OptParse(WebForm::Decode(request.body).Find("P").value_or(""));
+  JObject patches;
+  for (int i = 0; i < deletions; ++i) patches.Add(fmt::format("Gone{}", i), JObject{{"Version", 1}, {"MD5", ""}});
+  patches.Add("Fetched", JObject{{"Version", 1}, {"Size", 1}, {"MD5", MD5Util::GetMD5(bundle)}});
+  const JObject offer{{"Type", client["patchVersion"].OptInt() < 1 ? 2 : 0},
+                      {"PatchVersion", 1},
+                      {"URL", request.origin + "/{0}-{1}"},
+                      {"Patches", patches}};
+  return {200, "application/json", JObject{{"P", offer}}.ToString()};
+}
+
+double CheckMilliseconds(Bench& bench, int deletions) {
+  HttpServer server(0, [deletions](const ServerRequest& request) { return Answer(request, deletions); });
+  Engine engine(bench.FreshEngine());
+  Taker taker;
+  return Bench::Milliseconds([&] {
+    UpdateManager::Ins()->Init(100);
+    UpdateManager::Ins()->CheckUpdate(server.Origin() + "/check", {}, taker);
+    while (!taker.passed) engine.Step();
+  });
+}
+
+size_t StatusKilobytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return std::stoul(line.substr(field.size()));
+  }
+  return 0;
+}
+
+// How far the resident memory rose above where it stood while `work` ran.
+double PeakRiseMegabytes(const std::function<void()>& work) {
+  std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+  const size_t before = StatusKilobytes("VmRSS:");
+  try {
+    work();
+  } catch (const std::exception&) {
+  }
+  return static_cast<double>(StatusKilobytes("VmHWM:") - before) * 1024 / Megabyte;
+}
+
+std::string DoublingTemplate() {
+  std::string text = "<Template p0='0123456789abcdef'";
+  for (int i = 1; i <= 40; ++i) text += fmt::format(" p{}='$p{}$p{}'", i, i - 1, i - 1);
+  return text + "><Object name='$p40'/></Template>";
+}
+
+}  // namespace
+
+BENCHMARK(update) {
+  const double small = CheckMilliseconds(bench, 2'000);
+  const double large = CheckMilliseconds(bench, 20'000);
+  bench.Report("check that deletes 2,000 patches and fetches one", small, "ms");
+  bench.Report("check that deletes 20,000 patches and fetches one", large, "ms");
+  bench.ReportAtMost("cost of ten times the entries", large / small, "times", 15);
+
+  // A gigabyte would take as long to pack here as the rest together; a quarter shows the same.
+  const std::string bomb = Bundle::Pack({{"Bomb.xml", std::string(256 << 20, '\0')}});
+  bench.ReportAtMost("memory to refuse a zip that unpacks to 256 MB", PeakRiseMegabytes([&] { Bundle{bomb}; }), "MB",
+                     8);
+  Engine engine(bench.FreshEngine());
+  Resources::Provide("Bomb.xml", DoublingTemplate());
+  bench.ReportAtMost("memory to refuse a template of forty doubling parameters",
+                     PeakRiseMegabytes([] { RequireTemplate("Bomb"); }), "MB", 8);
+}
+
+}  // namespace barricade
