@@ -48,11 +48,8 @@ auto& EntryOf(Map& byKind, ItemType type) {
 
 void CommonService::Load() {
   LoadBuffs();
-  const SavedForm form =
-      SavedForm::Object({Defines::Coin, Defines::MaxLevel, Defines::ChallengeLevel, Defines::BloodyMode,
-                         Defines::SharkMode, Defines::OnlineBuffIndex, Defines::OfflineBuffIndex, Defines::QuitTime});
-  ReadSave(Defines::CommonInfo, form, [this](const JToken& saved) { LoadProgress(saved.AsObject()); });
-  ReadSave(Defines::GrantedOrders, SavedForm::Array(), [this](const JToken& saved) { PaidOrders.Read(saved); });
+  ReadSave(Defines::CommonInfo, [this](const JToken& saved) { LoadProgress(saved.AsObject()); });
+  ReadSave(Defines::GrantedOrders, [this](const JToken& saved) { PaidOrders.Read(saved); });
   SetPlayerLevel(true);
   SetBuffState();
 }

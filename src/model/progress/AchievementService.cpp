@@ -27,13 +27,7 @@ JObject AchievementInfo::ToJson() const { return {{"Progress", Progress}, {"Leve
 
 void AchievementService::Load() {
   const std::vector<AchievementData> tiers = ReadTable<AchievementData>("AchievementData");
-  const SavedForm form = SavedForm::Object({}, [this] {
-    std::vector<std::string> members;
-    for (const AchievementInfo& info : _achievementInfos)
-      members.push_back(InfoPrimaryKey(info.Data().Type, info.Data().Param));
-    return members;
-  });
-  ReadSave(Defines::AchievementInfo, form, [&](const JToken& saved) {
+  ReadSave(Defines::AchievementInfo, [&](const JToken& saved) {
     for (const AchievementData& tier : tiers) {
       if (AchievementInfo* known = Find(tier.Type, tier.Param)) {
         known->AddData(tier);
@@ -47,7 +41,9 @@ void AchievementService::Load() {
 void AchievementService::Save() const {
   const JObject saved;
   for (const AchievementInfo& info : _achievementInfos) {
-    saved.Add(InfoPrimaryKey(info.Data().Type, info.Data().Param), info.ToJson());
+    const std::string row = InfoPrimaryKey(info.Data().Type, info.Data().Param);
+    saved.Add(row, info.ToJson());
+    MarkTableRow(saved, row);
   }
   Utils::SaveJson(Defines::AchievementInfo, saved);
 }

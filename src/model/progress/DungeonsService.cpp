@@ -34,9 +34,7 @@ const DungeonsData& DataOf(DungeonsType type) { return DungeonsService::dungeons
 void DungeonsService::Load() {
   _curRemainTimes = ReadSavedInt(Dungeons_Remain_Times, MaxRemainTimes());
   _curExtensionTimeTimes = ReadSavedInt(Dungeon_ExtensionTime_Times, 0);
-  std::vector<std::string> floors;
-  for (const DungeonsType type : SavedOrder) floors.push_back(EnumName(type));
-  ReadSave(Dungeon_Floor, SavedForm::Object(floors), [this](const JToken& saved) {
+  ReadSave(Dungeon_Floor, [this](const JToken& saved) {
     for (const DungeonsType type : SavedOrder) DungeonTypeFloorDic[type] = saved[EnumName(type)].OptInt(1);
   });
   lastRecoverTime_ = ReadSavedLong(Last_Recover_Time, TimeUtil::Timestamp());

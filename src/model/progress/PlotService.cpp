@@ -16,7 +16,7 @@ constexpr const char* CrossTipKey = "CrossTip";
 
 void PlotService::Load() {
   _crossCount = ReadSavedInt(CrossCountKey, 0);
-  ReadSave(CrossTipKey, SavedForm::Array(), [this](const JToken& saved) {
+  ReadSave(CrossTipKey, [this](const JToken& saved) {
     for (const JToken& tip : saved.OptArray()) _crossTip.insert(tip.AsInt());
   });
   CurrentGuide = ReadSavedEnum(CurrentGuideKey, GuideType::AllHeroFight);

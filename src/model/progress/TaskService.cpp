@@ -27,8 +27,7 @@ void TaskService::Load() {
   flushTime_ = ReadSavedLong(Defines::FlushTask, 0);
   isNewDay_ = flushTime_ <= TimeUtil::TodayStamp();
   if (isNewDay_) return _taskInfos.Load(&TaskData::Type, JObject());
-  ReadSave(Defines::TaskInfo, SavedForm::Object({}, [this] { return _taskInfos.MemberNames(); }),
-           [this](const JToken& saved) { _taskInfos.Load(&TaskData::Type, saved); });
+  ReadSave(Defines::TaskInfo, [this](const JToken& saved) { _taskInfos.Load(&TaskData::Type, saved); });
 }
 
 void TaskService::Start() {

@@ -58,9 +58,7 @@ void ResearchInfo::LevelChange() const {
 JObject ResearchInfo::ToJson() const { return {{"Level", Level}, {"IsUnlock", IsUnlock}}; }
 
 void ResearchService::Load() {
-  const SavedForm form = SavedForm::Object({}, [this] { return _researchInfos.MemberNames(); });
-  ReadSave(Defines::ResearchInfo, form,
-           [this](const JToken& saved) { _researchInfos.Load(&ResearchData::Type, saved); });
+  ReadSave(Defines::ResearchInfo, [this](const JToken& saved) { _researchInfos.Load(&ResearchData::Type, saved); });
 }
 
 void ResearchService::Save() const { Utils::SaveJson(Defines::ResearchInfo, _researchInfos.SaveTo(JObject())); }
