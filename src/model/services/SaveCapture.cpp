@@ -34,9 +34,8 @@ void SaveCapture::MarkTableRow(const JObject& object, std::string_view member) {
 
 // Objects compare by identity.
 bool SaveCapture::IsTableRow(const JObject& object, std::string_view member) const {
-  return std::ranges::any_of(tableRows_, [&](const auto& marked) {
-    return marked.first == object && marked.second == member;
-  });
+  return std::ranges::any_of(tableRows_,
+                             [&](const auto& marked) { return marked.first == object && marked.second == member; });
 }
 
 }  // namespace barricade
