@@ -369,6 +369,56 @@ TEST_F(AdversityTest, ASavedRecordFromBeforeATableGrewLoadsTheNewRowsFresh) {
   }
 }
 
+TEST_F(AdversityTest, ASavedNumberThatNoPlayKeepsStopsTheStartByName) {
+  Do("sample");
+  const int64_t now = WallClock::UnixSeconds();
+  GetDriver().Finish();
+  const std::map<std::string, std::string> stored = StoredRows(Store());
+  struct Case {
+    const char* entry;
+    // The dotted path of the member in a record; empty for the whole entry.
+    const char* member;
+    JToken value;
+  };
+  const Case cases[] = {
+      {"Award_Gift_Index", "", -1},
+      {"Award_Gift_Index", "", 1000},
+      {"Level_Award_Box_Index", "", -1},
+      {"Award_Cur_Index", "", 1000},
+      {"Cur_Level_Progress", "", -1},
+      {"Award_Box_Index", "", -1},
+      {"SignedCount", "", 8},
+      {"Dungeon_Remain_Times", "", -1},
+      {"PassPortKeys", "", -1},
+      {"CrossTip", "", JArray{-1}},
+      {Defines::CommonInfo, "Coin", "-5"},
+      {Defines::CommonInfo, "Diamond", -5},
+      {Defines::CommonInfo, "PlayLevel", 0},
+      {Defines::CommonInfo, "ChallengeLevel", 100000},
+      {Defines::CommonInfo, "OfflineBuffIndex", 99},
+      {Defines::TaskInfo, "KillEnemy.Progress", -1},
+      {Defines::AchievementInfo, "KillEnemy-1.Level", -1},
+      {Defines::EquipInfo, "100.Amount", -1},
+      {"Dungeon_Floor", "Coins", 0},
+  };
+  for (const Case& damage : cases) {
+    const std::string key = MD5Util::GetMD5(damage.entry);
+    const std::string name = fmt::format("{} {} given {}", damage.entry, damage.member, damage.value.ToString());
+    ASSERT_TRUE(stored.contains(key)) << name;
+    std::string text = damage.value.ToString();
+    if (*damage.member) {
+      const JToken row = *JToken::Parse(Decipher(stored.at(key)));
+      const std::string_view path = damage.member;
+      const size_t last = path.rfind('.');
+      const JToken holder = last == std::string_view::npos ? row : row.Get(path.substr(0, last));
+      ASSERT_TRUE(holder.IsObject()) << name;
+      holder.Set(path.substr(last + 1), damage.value);
+      text = row.ToString();
+    }
+    ExpectRefusedByName(StartOnCopy(now, key, Encipher(text)), key, name);
+  }
+}
+
 TEST_F(AdversityTest, AReadOnlyStoreIsNamed) {
   GetDriver().Finish();
   {

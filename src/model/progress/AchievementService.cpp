@@ -14,7 +14,9 @@ AchievementData::AchievementData(const JToken& row)
       Diamond(row["Diamond"].AsInt()) {}
 
 AchievementInfo::AchievementInfo(const JToken& info, const AchievementData& firstTier)
-    : Progress(info["Progress"].OptInt()), _level(info["Level"].OptInt()), _data{firstTier} {}
+    : Progress(SavedInt(info, "Progress", 0, 0, NoLimit)),
+      _level(SavedInt(info, "Level", 0, 0, NoLimit)),
+      _data{firstTier} {}
 
 void AchievementInfo::Finish() {
   if (!IsMaxLevel()) ++_level;

@@ -34,7 +34,7 @@ void PassportService::Load() {
     if (!PassportStates.try_emplace(keys).second) ThrowDuplicateKey(keys);
   });
   PassportResetTime = ReadSavedLong(Defines::PassPortResetTime, 0);
-  KeysCount = ReadSavedInt(Defines::PassPortKeys, 0);
+  KeysCount = ReadSavedInt(Defines::PassPortKeys, 0, 0, NoLimit);
   ReadSave(Defines::PassPortState, [this](const JToken& saved) {
     for (auto& [keys, claims] : PassportStates) {
       const JObject node = saved.AsObject()[keys].OptObject();

@@ -15,9 +15,10 @@ constexpr const char* CrossTipKey = "CrossTip";
 }  // namespace
 
 void PlotService::Load() {
-  _crossCount = ReadSavedInt(CrossCountKey, 0);
+  _crossCount = ReadSavedInt(CrossCountKey, 0, 0, NoLimit);
   ReadSave(CrossTipKey, [this](const JToken& saved) {
-    for (const JToken& tip : saved.OptArray()) _crossTip.insert(tip.AsInt());
+    const JArray tips = saved.OptArray();
+    for (int i = 0; i < tips.Count(); ++i) _crossTip.insert(SavedInt(tips, std::to_string(i), 0, 0, CrossTipCount - 1));
   });
   CurrentGuide = ReadSavedEnum(CurrentGuideKey, GuideType::AllHeroFight);
 }

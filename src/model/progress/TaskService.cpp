@@ -14,7 +14,7 @@ TaskData::TaskData(const JToken& row)
     : Type(row["Type"].AsEnum<TaskType>()), Target(row["Target"].AsInt()), KeyCount(row["KeyCount"].AsInt()) {}
 
 TaskInfo::TaskInfo(const JToken& info, const TaskData& data)
-    : Data(data), Progress(info["Progress"].OptInt()), IsReceive(info["IsReceive"].OptBool()) {}
+    : Data(data), Progress(SavedInt(info, "Progress", 0, 0, NoLimit)), IsReceive(info["IsReceive"].OptBool()) {}
 
 std::string TaskInfo::GetDetail(TaskType type, int target, int progress) {
   return LocalizedUtil::T(Utils::Numbered("TaskDesc", type),

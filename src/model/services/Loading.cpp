@@ -20,6 +20,11 @@ std::string MemberPath(const std::string& path, std::string_view member) {
   return path.empty() ? std::string(member) : fmt::format("{}.{}", path, member);
 }
 
+std::string Unplayed(int low, int high) {
+  if (high == NoLimit) return fmt::format("where play keeps it at {} or more", low);
+  return fmt::format("where play keeps it from {} to {}", low, high);
+}
+
 std::string Holder(const std::string& path) { return path.empty() ? "it" : "its " + path; }
 
 void CheckForm(const JToken& read, const JToken& written, const SaveCapture& capture, const std::string& path);
@@ -118,6 +123,22 @@ void MarkTableRow(const JObject& object, std::string_view member) {
 int ReadSavedInt(const std::string& key, int fallback) {
   Reading(SaveName(key), [&] { fallback = PlayerPrefsAES::GetInt(key, fallback); });
   return fallback;
+}
+
+int ReadSavedInt(const std::string& key, int fallback, int low, int high) {
+  Reading(SaveName(key), [&] {
+    fallback = PlayerPrefsAES::GetInt(key, fallback);
+    if (fallback < low || fallback > high)
+      throw std::runtime_error(fmt::format("it holds {}, {}", fallback, Unplayed(low, high)));
+  });
+  return fallback;
+}
+
+int SavedInt(const JToken& record, std::string_view member, int fallback, int low, int high) {
+  const int number = record[member].OptInt(fallback);
+  if (number >= low && number <= high) return number;
+  throw std::runtime_error(
+      fmt::format("its {} holds {}, {}", MemberPath(record.Name(), member), number, Unplayed(low, high)));
 }
 
 int64_t ReadSavedLong(const std::string& key, int64_t fallback) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -48,6 +49,12 @@ void LoadSaved(const std::function<void()>& load, const std::function<void()>& s
 void MarkTableRow(const JObject& object, std::string_view member);
 int ReadSavedInt(const std::string& key, int fallback);
 int64_t ReadSavedLong(const std::string& key, int64_t fallback);
+// A count or an index that play keeps from `low` to `high`: a saved one outside is damage, as taking it would fail
+// the game where it is used. The scalar throws a LoadError with the entry's name, the member (of a record that
+// ReadSave hands over) a text that its load names the row by.
+constexpr int NoLimit = std::numeric_limits<int>::max();
+int ReadSavedInt(const std::string& key, int fallback, int low, int high);
+int SavedInt(const JToken& record, std::string_view member, int fallback, int low, int high);
 // A number that is no value of `E` is damage.
 template <NamedEnum E>
 E ReadSavedEnum(const std::string& key, E fallback);
