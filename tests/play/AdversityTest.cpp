@@ -391,6 +391,7 @@ TEST_F(AdversityTest, ASavedNumberThatNoPlayKeepsStopsTheStartByName) {
       {"Dungeon_Remain_Times", "", -1},
       {"PassPortKeys", "", -1},
       {"CrossTip", "", JArray{-1}},
+      {"CurrentGuide", "", -1},
       {Defines::CommonInfo, "Coin", "-5"},
       {Defines::CommonInfo, "Diamond", -5},
       {Defines::CommonInfo, "PlayLevel", 0},
@@ -400,6 +401,8 @@ TEST_F(AdversityTest, ASavedNumberThatNoPlayKeepsStopsTheStartByName) {
       {Defines::AchievementInfo, "KillEnemy-1.Level", -1},
       {Defines::EquipInfo, "100.Amount", -1},
       {"Dungeon_Floor", "Coins", 0},
+      {Defines::ResearchInfo, "Obstacle.Level", 100000},
+      {Defines::HeroPackageInfo, "HeroInfo.0.KillEnemy", -1},
   };
   for (const Case& damage : cases) {
     const std::string key = MD5Util::GetMD5(damage.entry);

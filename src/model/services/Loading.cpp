@@ -155,16 +155,6 @@ std::vector<int> ParseIntList(const std::string& text) {
   return Utils::Str2Arr(text, parse, ',');
 }
 
-void ThrowWrongKind(const JToken& saved, JType kind) {
-  const std::string holder = saved.Name().empty() ? "it" : fmt::format("its {}", saved.Name());
-  throw std::runtime_error(
-      fmt::format("{} holds a JSON {} where its save writes an {}", holder, EnumName(saved.Type()), EnumName(kind)));
-}
-
-void ThrowUnnamedValue(const std::string& key, int number) {
-  throw LoadError(fmt::format("{} cannot be read: it holds {}, which is none of its values", SaveName(key), number));
-}
-
 void ThrowDuplicateKey(int key) { throw std::invalid_argument(fmt::format("the key {} is used twice", key)); }
 
 void ThrowMissingRow(std::string_view table, int key) {

@@ -55,16 +55,10 @@ int64_t ReadSavedLong(const std::string& key, int64_t fallback);
 constexpr int NoLimit = std::numeric_limits<int>::max();
 int ReadSavedInt(const std::string& key, int fallback, int low, int high);
 int SavedInt(const JToken& record, std::string_view member, int fallback, int low, int high);
-// A number that is no value of `E` is damage.
-template <NamedEnum E>
-E ReadSavedEnum(const std::string& key, E fallback);
 
 // A cell such as "3, 5,5". An empty piece is an error.
 std::vector<int> ParseIntList(const std::string& text);
 
-// For a saved value of another kind than its save writes.
-[[noreturn]] void ThrowWrongKind(const JToken& saved, JType kind);
-[[noreturn]] void ThrowUnnamedValue(const std::string& key, int number);
 [[noreturn]] void ThrowDuplicateKey(int key);
 [[noreturn]] void ThrowMissingRow(std::string_view table, int key);
 
@@ -99,10 +93,8 @@ class KeyedRows {
     KeyedRows<Key, Data> design(table_);
     design.Load(key);
     for (const Data* data : design.All()) {
-      // Progress of another kind is another row's text, not progress to start again from.
-      const JToken progress = saved[MemberName(data->*key)];
-      if (!progress.IsNone() && !progress.IsObject()) ThrowWrongKind(progress, JType::Object);
-      Add(data->*key, progress.OptObject(), *data);
+      // Progress of another kind is refused by LoadSaved, once the row is read.
+      Add(data->*key, saved[MemberName(data->*key)].OptObject(), *data);
     }
   }
 
@@ -149,14 +141,5 @@ class KeyedRows {
   std::vector<Key> keys_;
   std::vector<Row*> inOrder_;
 };
-
-template <NamedEnum E>
-E ReadSavedEnum(const std::string& key, E fallback) {
-  const int number = ReadSavedInt(key, static_cast<int>(fallback));
-  for (const E value : EnumValues<E>()) {
-    if (static_cast<int>(value) == number) return value;
-  }
-  ThrowUnnamedValue(key, number);
-}
 
 }  // namespace barricade

@@ -19,7 +19,7 @@ ResearchData::ResearchData(const JToken& row)
 std::string ResearchData::Desc() const { return LocalizedUtil::T(Utils::Numbered("ResearchDes", Type)); }
 
 ResearchInfo::ResearchInfo(const JToken& info, const ResearchData& data)
-    : Data(data), Level(SavedInt(info, "Level", 0, 0, NoLimit)), IsUnlock(info["IsUnlock"].OptBool()) {}
+    : Data(data), Level(SavedInt(info, "Level", 0, 0, data.MaxLevel)), IsUnlock(info["IsUnlock"].OptBool()) {}
 
 std::string ResearchInfo::GetValueDes(ResearchType type, float value) {
   switch (type) {
