@@ -139,6 +139,16 @@ TEST_F(HeroesTest, AKillThatEarnsARankRefreshesTheSoldier) {
   EXPECT_THAT(ports->TakeCalls(), ElementsAre("Insert 1000", "Refresh 1000"));
 }
 
+TEST_F(HeroesTest, AKillCountAtTheMostItHoldsStaysThereAndAtItsRank) {
+  const JObject saved = AddHero()->ToJson();
+  saved.Set("KillEnemy", std::numeric_limits<int>::max());
+  HeroInfo hero(saved);
+  const int rank = hero.Rank;
+  EXPECT_FALSE(hero.KillEnemy());
+  EXPECT_EQ(hero.Rank, rank);
+  EXPECT_EQ(hero.ToJson()["KillEnemy"].AsInt(), std::numeric_limits<int>::max());
+}
+
 TEST_F(HeroesTest, AHeroNeverHasTwoSoldiers) {
   const HeroPtr first = Place(AddHero(), 0);
   const HeroPtr reserve = Place(AddHero(), 6);

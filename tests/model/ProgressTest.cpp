@@ -48,7 +48,7 @@ TEST_F(ProgressTest, AchievementTiersShareOneCounter) {
 TEST_F(ProgressTest, ThePassPointsAtTheLastNodeWithARewardWaiting) {
   Restart();
   // From a shorter table: the other nodes count as unclaimed.
-  PlayerPrefsAES::SetString("PassPortState", R"({"100":{"GetFree":true,"GetAdvanced":true}})");
+  PlayerPrefsAES::SetString("PassPortState", R"({"100":{"Keys":100,"GetFree":true,"GetAdvanced":true}})");
   StartModel();
   PassportService& pass = Services::Passport();
   pass.AddKeysCount(199);

@@ -9,6 +9,8 @@
 #include <regex>
 
 #include "client/host/Defines.h"
+#include "core/security/AESUtil.h"
+#include "core/security/CipherKeys.h"
 #include "core/security/MD5Util.h"
 #include "core/security/PlayerPrefsAES.h"
 #include "engine/base/Random.h"
@@ -100,11 +102,24 @@ class ReadOnly {
   fs::path path_;
 };
 
+// Whether one of the names in double quotes is that of the entry, which the store keeps hashed.
+bool NamesEntry(const std::string& message, const std::string& storedKey) {
+  const std::regex quoted("\"([^\"]+)\"");
+  for (auto match = std::sregex_iterator(message.begin(), message.end(), quoted); match != std::sregex_iterator();
+       ++match) {
+    if (MD5Util::GetMD5((*match)[1].str()) == storedKey) return true;
+  }
+  return false;
+}
+
 class AdversityTest : public BoardTest {
  protected:
   static constexpr int Savings = 4321;
 
-  void PreparePlayer() override { Services::Common().ChangeItemAmount(ItemType::IntensifyStone, Savings); }
+  void PreparePlayer() override {
+    Services::Common().ChangeItemAmount(ItemType::IntensifyStone, Savings);
+    cipher = {AESKey::DefaultKey(), AESKey::DefaultIV()};
+  }
   static int Stones() { return Services::Common().GetItemAmount(ItemType::IntensifyStone); }
 
   // What stops a start on the folder as it is now; empty when the game comes up with the savings.
@@ -124,17 +139,69 @@ class AdversityTest : public BoardTest {
   }
 
   fs::path Store() const { return folder.Path() / "prefs.db"; }
-};
 
-// Whether one of the names in double quotes is that of the entry, which the store keeps hashed.
-bool NamesEntry(const std::string& message, const std::string& storedKey) {
-  const std::regex quoted("\"([^\"]+)\"");
-  for (auto match = std::sregex_iterator(message.begin(), message.end(), quoted); match != std::sregex_iterator();
-       ++match) {
-    if (MD5Util::GetMD5((*match)[1].str()) == storedKey) return true;
+  // The store's cipher, taken while the game runs, to read and write its rows after it ends.
+  CipherKey cipher;
+
+  // The rows of a prefs file, by stored key.
+  static std::map<std::string, std::string> StoredRows(const fs::path& store) {
+    std::map<std::string, std::string> rows;
+    for (const Database::Row& row : Database(store).Run("SELECT key, value FROM prefs")) rows[row.at(0)] = row.at(1);
+    return rows;
   }
-  return false;
-}
+
+  // The rows that hold JSON, deciphered, by stored key.
+  std::map<std::string, std::string> JsonRows(const std::map<std::string, std::string>& stored) const {
+    std::map<std::string, std::string> rows;
+    for (const auto& [key, value] : stored) {
+      const std::string text = Decipher(value);
+      if (JToken::OptParse(text)) rows[key] = text;
+    }
+    return rows;
+  }
+  std::string Decipher(const std::string& stored) const { return AESUtil::Decrypt(stored, cipher.key, cipher.iv); }
+  std::string Encipher(const std::string& text) const { return AESUtil::Encrypt(text, cipher.key, cipher.iv); }
+
+  // How the game went on a copy of the folder.
+  struct Trial {
+    JObject answer;
+    bool onBoard = false;
+    JObject state;
+    std::vector<std::string> errors;
+    // Whether the prefs file was left byte for byte.
+    bool storeKept = false;
+    std::map<std::string, std::string> storedAfter;
+  };
+
+  // Starts the game at `now` on a copy of the folder with the stored `key` given `value`, or undamaged without a key.
+  Trial StartOnCopy(int64_t now, const std::string& key, const std::string& value) {
+    const TempFolder trial;
+    fs::copy(folder.Path(), trial.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    if (!key.empty()) Database(trial.Path() / "prefs.db").Run("UPDATE prefs SET value = ? WHERE key = ?", {value, key});
+    const std::string damaged = ReadFile(trial.Path() / "prefs.db");
+    Options given = options;
+    given.engine.dataDir = trial.Path();
+    given.engine.virtualStart = now;
+    Driver driver(given);
+    Trial result{driver.Run("wait 5")};
+    result.onBoard = MainBoard::Ins() != nullptr;
+    if (result.answer["ok"].AsBool()) result.state = driver.Run("state");
+    driver.Finish();
+    result.errors = driver.TakeErrors();
+    result.storeKept = ReadFile(trial.Path() / "prefs.db") == damaged;
+    result.storedAfter = StoredRows(trial.Path() / "prefs.db");
+    return result;
+  }
+
+  // That the start stopped with a message that names the stored `key`, and left the store as it was.
+  static void ExpectRefusedByName(const Trial& trial, const std::string& key, const std::string& name) {
+    ASSERT_FALSE(trial.answer["ok"].AsBool()) << name << " plays on";
+    const std::string message = trial.answer["error"].AsString();
+    EXPECT_TRUE(NamesEntry(message, key)) << name << " stops the start with: " << message;
+    EXPECT_THAT(trial.errors, AllOf(Not(IsEmpty()), Each(message))) << name;
+    EXPECT_TRUE(trial.storeKept) << message;
+  }
+};
 
 TEST_F(AdversityTest, ADamagedStoreIsNamedAndLeftAsItWas) {
   GetDriver().Finish();
@@ -169,8 +236,7 @@ TEST_F(AdversityTest, EachDamagedEntryOfAnAdvancedGameStopsTheStartByNameOrIsPla
   Do("sample");
   const int64_t now = WallClock::UnixSeconds();
   GetDriver().Finish();
-  std::map<std::string, std::string> stored;
-  for (const Database::Row& row : Database(Store()).Run("SELECT key, value FROM prefs")) stored[row.at(0)] = row.at(1);
+  const std::map<std::string, std::string> stored = StoredRows(Store());
   ASSERT_GT(stored.size(), 30u);
   const auto textOf = [&](const char* name) { return stored.at(MD5Util::GetMD5(name)); };
   // A record of its own members, and one that a save may leave without any.
@@ -197,45 +263,162 @@ TEST_F(AdversityTest, EachDamagedEntryOfAnAdvancedGameStopsTheStartByNameOrIsPla
        [&](const std::string& key) { return stored.at(key) == emptyRecord ? list : emptyRecord; }},
   };
 
-  // The game as it starts on a copy of the folder with `key` given `value`, or undamaged without a key.
-  const auto start = [&](const std::string& key, const std::string& value, const auto& check) {
-    const TempFolder trial;
-    fs::copy(folder.Path(), trial.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    if (!key.empty()) Database(trial.Path() / "prefs.db").Run("UPDATE prefs SET value = ? WHERE key = ?", {value, key});
-    const std::string damaged = ReadFile(trial.Path() / "prefs.db");
-    Options given = options;
-    given.engine.dataDir = trial.Path();
-    given.engine.virtualStart = now;
-    Driver driver(given);
-    const JObject answer = driver.Run("wait 5");
-    const bool onBoard = MainBoard::Ins() != nullptr;
-    const JObject state = answer["ok"].AsBool() ? driver.Run("state") : JObject();
-    driver.Finish();
-    check(answer, onBoard, state, driver.TakeErrors(), ReadFile(trial.Path() / "prefs.db") == damaged);
-  };
-  JObject undamaged;
-  start("", "", [&](const JObject& answer, bool, const JObject& state, const std::vector<std::string>&, bool) {
-    ASSERT_TRUE(answer["ok"].AsBool());
-    undamaged = state;
-  });
+  const Trial undamaged = StartOnCopy(now, "", "");
+  ASSERT_TRUE(undamaged.answer["ok"].AsBool());
   for (const Damage& damage : damages) {
     for (const auto& [key, value] : stored) {
-      const std::string trial = fmt::format("{} given {}", key, damage.kind);
-      start(key, damage.value(key),
-            [&](const JObject& answer, bool onBoard, const JObject& state, const std::vector<std::string>& errors,
-                bool storeKept) {
-              if (answer["ok"].AsBool()) {
-                EXPECT_TRUE(onBoard) << trial << " neither stops the start nor lets it end: " << PrintToString(errors);
-                EXPECT_THAT(errors, IsEmpty()) << trial;
-                EXPECT_EQ(Losses(undamaged, state), "") << trial << " plays on with less";
-                return;
-              }
-              const std::string message = answer["error"].AsString();
-              EXPECT_TRUE(NamesEntry(message, key)) << trial << " stops the start with: " << message;
-              EXPECT_THAT(errors, AllOf(Not(IsEmpty()), Each(message))) << trial;
-              EXPECT_TRUE(storeKept) << message;
-            });
+      const std::string name = fmt::format("{} given {}", key, damage.kind);
+      const Trial trial = StartOnCopy(now, key, damage.value(key));
+      if (trial.answer["ok"].AsBool()) {
+        EXPECT_TRUE(trial.onBoard) << name
+                                   << " neither stops the start nor lets it end: " << PrintToString(trial.errors);
+        EXPECT_THAT(trial.errors, IsEmpty()) << name;
+        EXPECT_EQ(Losses(undamaged.state, trial.state), "") << name << " plays on with less";
+      } else {
+        ExpectRefusedByName(trial, key, name);
+      }
     }
+  }
+}
+
+// A member of a saved record: `holder` holds it under `name`.
+struct SavedMember {
+  JToken holder;
+  std::string name;
+  int depth;
+};
+
+// Every member of the records in `token`, depth first, each before those inside it.
+void ListMembers(const JToken& token, int depth, std::vector<SavedMember>& members) {
+  if (token.IsObject()) {
+    for (const auto& [name, value] : token.AsObject()) {
+      members.push_back({token, name, depth});
+      ListMembers(value, depth + 1, members);
+    }
+  }
+  if (token.IsArray()) {
+    for (const JToken& item : token.AsArray()) ListMembers(item, depth + 1, members);
+  }
+}
+
+TEST_F(AdversityTest, ASavedRecordOfAnotherFormThanItsSaveWritesStopsTheStartByName) {
+  Do("sample");
+  const int64_t now = WallClock::UnixSeconds();
+  GetDriver().Finish();
+  std::map<std::string, std::string> rows = JsonRows(StoredRows(Store()));
+  // A day's values are written as they are set, each of the kind its reader asks for: its form is what it holds.
+  ASSERT_EQ(rows.erase(MD5Util::GetMD5(Defines::TodayInfo)), 1u);
+  ASSERT_GE(rows.size(), 12u);
+
+  struct Change {
+    const char* kind;
+    bool (JToken::*fits)() const;
+    // The member changed is the first that fits at this depth or deeper, or the last that fits.
+    int depth;
+    bool last;
+    std::optional<JToken> value;  // none removes the member
+  };
+  const Change changes[] = {
+      {"without its first value", &JToken::IsValue, 0, false, std::nullopt},
+      {"without its last value", &JToken::IsValue, 0, true, std::nullopt},
+      {"without a value of a record inside", &JToken::IsValue, 1, false, std::nullopt},
+      {"with a number as text", &JToken::IsNumber, 0, false, JToken("7")},
+      {"with a text as a number", &JToken::IsString, 0, false, JToken(7)},
+      {"with a truth as a number", &JToken::IsBool, 0, false, JToken(1)},
+      {"with a record as a list", &JToken::IsObject, 0, false, JArray()},
+      {"with a list as a record", &JToken::IsArray, 0, false, JObject()},
+  };
+  for (const Change& change : changes) {
+    bool tried = false;
+    for (const auto& [key, text] : rows) {
+      const JToken row = *JToken::Parse(text);
+      std::vector<SavedMember> members;
+      ListMembers(row, 0, members);
+      std::erase_if(members, [&](const SavedMember& member) {
+        return member.depth < change.depth || !(member.holder[member.name].*change.fits)();
+      });
+      if (members.empty()) continue;
+      const SavedMember& member = change.last ? members.back() : members.front();
+      if (change.value) {
+        member.holder.Set(member.name, *change.value);
+      } else {
+        member.holder.AsObject().Remove(member.name);
+      }
+      const std::string name = fmt::format("{} {} ({})", key, change.kind, member.name);
+      ExpectRefusedByName(StartOnCopy(now, key, Encipher(row.ToString())), key, name);
+      tried = true;
+    }
+    EXPECT_TRUE(tried) << "No record has a member " << change.kind;
+  }
+}
+
+TEST_F(AdversityTest, ASavedRecordFromBeforeATableGrewLoadsTheNewRowsFresh) {
+  const int64_t now = WallClock::UnixSeconds();
+  GetDriver().Finish();
+  const std::map<std::string, std::string> rows = JsonRows(StoredRows(Store()));
+  for (const char* name : {Defines::SkillInfo, Defines::AchievementInfo, Defines::PassPortState}) {
+    const std::string key = MD5Util::GetMD5(name);
+    const JObject row = *JObject::Parse(rows.at(key));
+    const auto [newRow, fresh] = *(row.end() - 1);
+    row.Remove(newRow);
+    const Trial trial = StartOnCopy(now, key, Encipher(row.ToString()));
+    ASSERT_TRUE(trial.answer["ok"].AsBool()) << name << ": " << trial.answer["error"].AsString();
+    EXPECT_THAT(trial.errors, IsEmpty()) << name;
+    const JObject saved = *JObject::Parse(Decipher(trial.storedAfter.at(key)));
+    EXPECT_EQ(saved[newRow].ToString(), fresh.ToString()) << name;
+  }
+}
+
+TEST_F(AdversityTest, ASavedNumberThatNoPlayKeepsStopsTheStartByName) {
+  Do("sample");
+  const int64_t now = WallClock::UnixSeconds();
+  GetDriver().Finish();
+  const std::map<std::string, std::string> stored = StoredRows(Store());
+  struct Case {
+    const char* entry;
+    // The dotted path of the member in a record; empty for the whole entry.
+    const char* member;
+    JToken value;
+  };
+  const Case cases[] = {
+      {"Award_Gift_Index", "", -1},
+      {"Award_Gift_Index", "", 1000},
+      {"Level_Award_Box_Index", "", -1},
+      {"Award_Cur_Index", "", 1000},
+      {"Cur_Level_Progress", "", -1},
+      {"Award_Box_Index", "", -1},
+      {"SignedCount", "", 8},
+      {"Dungeon_Remain_Times", "", -1},
+      {"PassPortKeys", "", -1},
+      {"CrossTip", "", JArray{-1}},
+      {"CurrentGuide", "", -1},
+      {Defines::CommonInfo, "Coin", "-5"},
+      {Defines::CommonInfo, "Diamond", -5},
+      {Defines::CommonInfo, "PlayLevel", 0},
+      {Defines::CommonInfo, "ChallengeLevel", 100000},
+      {Defines::CommonInfo, "OfflineBuffIndex", 99},
+      {Defines::TaskInfo, "KillEnemy.Progress", -1},
+      {Defines::AchievementInfo, "KillEnemy-1.Level", -1},
+      {Defines::EquipInfo, "100.Amount", -1},
+      {"Dungeon_Floor", "Coins", 0},
+      {Defines::ResearchInfo, "Obstacle.Level", 100000},
+      {Defines::HeroPackageInfo, "HeroInfo.0.KillEnemy", -1},
+  };
+  for (const Case& damage : cases) {
+    const std::string key = MD5Util::GetMD5(damage.entry);
+    const std::string name = fmt::format("{} {} given {}", damage.entry, damage.member, damage.value.ToString());
+    ASSERT_TRUE(stored.contains(key)) << name;
+    std::string text = damage.value.ToString();
+    if (*damage.member) {
+      const JToken row = *JToken::Parse(Decipher(stored.at(key)));
+      const std::string_view path = damage.member;
+      const size_t last = path.rfind('.');
+      const JToken holder = last == std::string_view::npos ? row : row.Get(path.substr(0, last));
+      ASSERT_TRUE(holder.IsObject()) << name;
+      holder.Set(path.substr(last + 1), damage.value);
+      text = row.ToString();
+    }
+    ExpectRefusedByName(StartOnCopy(now, key, Encipher(text)), key, name);
   }
 }
 

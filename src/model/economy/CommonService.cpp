@@ -48,34 +48,38 @@ auto& EntryOf(Map& byKind, ItemType type) {
 
 void CommonService::Load() {
   LoadBuffs();
-  const SavedForm form =
-      SavedForm::Object({Defines::Coin, Defines::MaxLevel, Defines::ChallengeLevel, Defines::BloodyMode,
-                         Defines::SharkMode, Defines::OnlineBuffIndex, Defines::OfflineBuffIndex, Defines::QuitTime});
-  ReadSave(Defines::CommonInfo, form, [this](const JToken& saved) { LoadProgress(saved.AsObject()); });
-  ReadSave(Defines::GrantedOrders, SavedForm::Array(), [this](const JToken& saved) { PaidOrders.Read(saved); });
+  ReadSave(Defines::CommonInfo, [this](const JToken& saved) { LoadProgress(saved.AsObject()); });
+  ReadSave(Defines::GrantedOrders, [this](const JToken& saved) { PaidOrders.Read(saved); });
   SetPlayerLevel(true);
   SetBuffState();
 }
 
 void CommonService::LoadProgress(const JToken& saved) {
   const std::optional<BigInt> coins = ParseBigInt(saved[Defines::Coin].OptString(StartingCoins));
-  if (!coins) throw std::invalid_argument("the coins are not a number");
+  if (!coins || *coins < 0) throw std::invalid_argument("the coins are not a number that play keeps");
   Coin = *coins;
-  _maxLevel = saved[Defines::MaxLevel].OptInt(1);
-  _challengeLevel = saved[Defines::ChallengeLevel].OptInt(1);
+  _maxLevel = SavedInt(saved, Defines::MaxLevel, 1, 1, NoLimit);
+  _challengeLevel = SavedInt(saved, Defines::ChallengeLevel, 1, 1, _maxLevel);
   BloodyMode = saved[Defines::BloodyMode].OptBool(false);
   SharkMode = saved[Defines::SharkMode].OptBool(true);
-  _onlineBuffIndex = saved[Defines::OnlineBuffIndex].OptInt();
-  _offlineBuffIndex = saved[Defines::OfflineBuffIndex].OptInt();
+  _onlineBuffIndex = LoadBuffIndex(saved, Defines::OnlineBuffIndex, true);
+  _offlineBuffIndex = LoadBuffIndex(saved, Defines::OfflineBuffIndex, false);
   _quitTime = saved[Defines::QuitTime].OptLong();
   quitTimeSeen_ = Time::RealNow();
   // A new player has been away from nothing.
   timeAway_ = _quitTime == 0 ? TimeAway::Paid : TimeAway::Uncounted;
   for (const ItemType type : EnumValues<ItemType>()) {
     if (type == ItemType::Coin) continue;
-    _itemAmount[type] = saved[EnumName(type)].OptInt();
+    _itemAmount[type] = SavedInt(saved, EnumName(type), 0, 0, NoLimit);
     _itemChange.try_emplace(type);
   }
+}
+
+// None, or a buff of the shop's table.
+int CommonService::LoadBuffIndex(const JToken& saved, const char* member, bool isOnline) const {
+  const int index = SavedInt(saved, member, 0, 0, NoLimit);
+  if (index != 0 && !_shopBuffDict.contains(BuffKey(index, isOnline))) ThrowMissingRow("ShopBuff", index);
+  return index;
 }
 
 void CommonService::Start() {

@@ -100,6 +100,7 @@ class CommonService : public IService {
 
  private:
   void LoadProgress(const JToken& saved);
+  int LoadBuffIndex(const JToken& saved, const char* member, bool isOnline) const;
   void LoadBuffs();
   void OnFirstLoad();
 

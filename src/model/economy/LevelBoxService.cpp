@@ -16,9 +16,11 @@ constexpr int BaseLevelsPerBox = 15;
 
 void LevelBoxService::Load() {
   for (const BoxItemData& box : ReadTable<BoxItemData>(Table)) levelBoxDataDic.insert_or_assign(box.ID, box);
-  AwardIndex = ReadSavedInt(Award_Box_Index, 0);
-  curAwardIndex = ReadSavedInt(Award_Cur_Index, 0);
-  curLevelProgress = ReadSavedInt(Cur_Level_Progress, 0);
+  // The cycle goes by position: the rows are numbered from 0 on.
+  const int lastBox = static_cast<int>(levelBoxDataDic.size()) - 1;
+  AwardIndex = ReadSavedInt(Award_Box_Index, 0, 0, lastBox);
+  curAwardIndex = ReadSavedInt(Award_Cur_Index, 0, 0, lastBox);
+  curLevelProgress = ReadSavedInt(Cur_Level_Progress, 0, 0, NoLimit);
 }
 
 void LevelBoxService::Save() const {

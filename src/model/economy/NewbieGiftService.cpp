@@ -8,7 +8,7 @@ namespace barricade {
 
 void NewbieGiftService::Load() {
   boxItemDataList = ReadTable<BoxItemData>("NewbieGiftData");
-  MoveTo(ReadSavedInt(Award_Gift_Index, 0));
+  MoveTo(ReadSavedInt(Award_Gift_Index, 0, 0, static_cast<int>(boxItemDataList.size())));
 }
 
 void NewbieGiftService::Save() const { Utils::SaveInt(Award_Gift_Index, curAwardIndex); }

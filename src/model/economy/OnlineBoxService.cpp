@@ -45,7 +45,7 @@ OnlineBoxData::OnlineBoxData(const JToken& row)
 void OnlineBoxService::Load() {
   for (const OnlineBoxData& box : ReadTable<OnlineBoxData>(Table)) onlineBoxDataDic.insert_or_assign(box.ID, box);
   chainDate_ = ReadSavedLong(Award_Box_Date, 0);
-  AwardIndex = ReadSavedInt(Award_Box_Index, 0);
+  AwardIndex = ReadSavedInt(Award_Box_Index, 0, 0, static_cast<int>(onlineBoxDataDic.size()));
   nextBoxRemainTime = ReadSavedLong(Next_Box_Time, OneBoxTime());
 }
 

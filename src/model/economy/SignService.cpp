@@ -25,7 +25,7 @@ SignData::SignData(const JToken& row) : Day(row["Day"].AsInt()) {
 
 void SignService::Load() {
   _lastSignTime = ReadSavedLong(Defines::LastSignTime, 0);
-  SignedCount = ReadSavedInt(Defines::SignedCount, 0);
+  SignedCount = ReadSavedInt(Defines::SignedCount, 0, 0, CycleDays);
 }
 
 void SignService::Start() { ModelPorts::Get().OnLoadingFinish().Subscribe(this, &SignService::CheckSignDialog); }

@@ -43,7 +43,7 @@ HeroInfo::HeroInfo(const JToken& info)
       Level(info["Level"].AsInt()),
       StarLevel(info["StarLevel"].AsInt()),
       ActionSkill(info["ActionSkill"].AsObject()),
-      _killEnemy(info["KillEnemy"].OptInt()) {
+      _killEnemy(SavedInt(info, "KillEnemy", 0, 0, NoLimit)) {
   const RoleType role = Services::Hero().GetRoleByHeroID(HeroID);
   int slot = 0;
   for (const JToken& passive : info["PassiveSkill"].AsArray()) PassiveSkill.emplace_back(passive, role, *this, ++slot);
@@ -106,7 +106,8 @@ void HeroInfo::UpStar() {
 }
 
 bool HeroInfo::KillEnemy() {
-  ++_killEnemy;
+  // The count stops at the most it can hold, where the highest rank was earned long before.
+  _killEnemy = Saturate(static_cast<double>(_killEnemy) + 1);
   if (!SetRankLevel()) return false;
   RefreshData();
   return true;

@@ -7,8 +7,7 @@
 namespace barricade {
 
 void PackageService::Load() {
-  const SavedForm form = SavedForm::Object({Defines::HeroInfo, Defines::PackageCount, Defines::PackageHeroIndex});
-  ReadSave(Defines::HeroPackageInfo, form, [this](const JToken& saved) {
+  ReadSave(Defines::HeroPackageInfo, [this](const JToken& saved) {
     _heroIndex = saved[Defines::PackageHeroIndex].OptInt();
     PackageCount = saved[Defines::PackageCount].OptInt(MiscConfig::Get().DefaultPackageCount);
     // Heroes of the wrong form must fail the load: taken for none, they would be saved over.

@@ -36,9 +36,7 @@ JObject DrawCardInfo::ToJson() const {
 
 void ShopService::Load() {
   _drawCardData.Load(&DrawCardData::Type);
-  const SavedForm form = SavedForm::Object(
-      {Defines::ShopRefreshCount, Defines::LastRefreshTime, Defines::RandomAllCount, Defines::DrawCardInfos});
-  ReadSave(Defines::ShopInfo, form, [this](const JToken& saved) {
+  ReadSave(Defines::ShopInfo, [this](const JToken& saved) {
     RefreshCount = saved[Defines::ShopRefreshCount].OptInt(MiscConfig::Get().ShopRefreshMaxCount);
     _lastRefreshTime = saved[Defines::LastRefreshTime].OptLong();
     RandomAllCount = saved[Defines::RandomAllCount].OptInt();

@@ -12,8 +12,7 @@ bool IsVacant(const TeamPlaceInfo* place) { return place->IsUnlock && !place->Ha
 }  // namespace
 
 void TeamService::Load() {
-  const SavedForm form = SavedForm::Object({Defines::CurrentActiveTeam}, [this] { return places_.MemberNames(); });
-  ReadSave(Defines::TeamInfo, form, [this](const JToken& saved) {
+  ReadSave(Defines::TeamInfo, [this](const JToken& saved) {
     CurrentActiveTeam = saved[Defines::CurrentActiveTeam].OptInt();
     places_.Load(&TeamPlaceData::Index, saved);
     if (std::ranges::none_of(AllPlace(), &TeamPlaceInfo::IsCurrent)) ThrowMissingRow("TeamData", CurrentActiveTeam);

@@ -14,7 +14,9 @@ AchievementData::AchievementData(const JToken& row)
       Diamond(row["Diamond"].AsInt()) {}
 
 AchievementInfo::AchievementInfo(const JToken& info, const AchievementData& firstTier)
-    : Progress(info["Progress"].OptInt()), _level(info["Level"].OptInt()), _data{firstTier} {}
+    : Progress(SavedInt(info, "Progress", 0, 0, NoLimit)),
+      _level(SavedInt(info, "Level", 0, 0, NoLimit)),
+      _data{firstTier} {}
 
 void AchievementInfo::Finish() {
   if (!IsMaxLevel()) ++_level;
@@ -27,13 +29,7 @@ JObject AchievementInfo::ToJson() const { return {{"Progress", Progress}, {"Leve
 
 void AchievementService::Load() {
   const std::vector<AchievementData> tiers = ReadTable<AchievementData>("AchievementData");
-  const SavedForm form = SavedForm::Object({}, [this] {
-    std::vector<std::string> members;
-    for (const AchievementInfo& info : _achievementInfos)
-      members.push_back(InfoPrimaryKey(info.Data().Type, info.Data().Param));
-    return members;
-  });
-  ReadSave(Defines::AchievementInfo, form, [&](const JToken& saved) {
+  ReadSave(Defines::AchievementInfo, [&](const JToken& saved) {
     for (const AchievementData& tier : tiers) {
       if (AchievementInfo* known = Find(tier.Type, tier.Param)) {
         known->AddData(tier);
@@ -47,7 +43,9 @@ void AchievementService::Load() {
 void AchievementService::Save() const {
   const JObject saved;
   for (const AchievementInfo& info : _achievementInfos) {
-    saved.Add(InfoPrimaryKey(info.Data().Type, info.Data().Param), info.ToJson());
+    const std::string row = InfoPrimaryKey(info.Data().Type, info.Data().Param);
+    saved.Add(row, info.ToJson());
+    MarkTableRow(saved, row);
   }
   Utils::SaveJson(Defines::AchievementInfo, saved);
 }

@@ -32,12 +32,11 @@ const DungeonsData& DataOf(DungeonsType type) { return DungeonsService::dungeons
 }  // namespace
 
 void DungeonsService::Load() {
-  _curRemainTimes = ReadSavedInt(Dungeons_Remain_Times, MaxRemainTimes());
-  _curExtensionTimeTimes = ReadSavedInt(Dungeon_ExtensionTime_Times, 0);
-  std::vector<std::string> floors;
-  for (const DungeonsType type : SavedOrder) floors.push_back(EnumName(type));
-  ReadSave(Dungeon_Floor, SavedForm::Object(floors), [this](const JToken& saved) {
-    for (const DungeonsType type : SavedOrder) DungeonTypeFloorDic[type] = saved[EnumName(type)].OptInt(1);
+  _curRemainTimes = ReadSavedInt(Dungeons_Remain_Times, MaxRemainTimes(), 0, NoLimit);
+  _curExtensionTimeTimes = ReadSavedInt(Dungeon_ExtensionTime_Times, 0, 0, NoLimit);
+  ReadSave(Dungeon_Floor, [this](const JToken& saved) {
+    for (const DungeonsType type : SavedOrder)
+      DungeonTypeFloorDic[type] = SavedInt(saved, EnumName(type), 1, 1, NoLimit);
   });
   lastRecoverTime_ = ReadSavedLong(Last_Recover_Time, TimeUtil::Timestamp());
   lastWeekTicks_ = ReadSavedLong(Last_Week, 0);

@@ -34,13 +34,8 @@ void PassportService::Load() {
     if (!PassportStates.try_emplace(keys).second) ThrowDuplicateKey(keys);
   });
   PassportResetTime = ReadSavedLong(Defines::PassPortResetTime, 0);
-  KeysCount = ReadSavedInt(Defines::PassPortKeys, 0);
-  const SavedForm form = SavedForm::Object({}, [this] {
-    std::vector<std::string> members;
-    for (const auto& [keys, claims] : PassportStates) members.push_back(std::to_string(keys));
-    return members;
-  });
-  ReadSave(Defines::PassPortState, form, [this](const JToken& saved) {
+  KeysCount = ReadSavedInt(Defines::PassPortKeys, 0, 0, NoLimit);
+  ReadSave(Defines::PassPortState, [this](const JToken& saved) {
     for (auto& [keys, claims] : PassportStates) {
       const JObject node = saved.AsObject()[keys].OptObject();
       claims = {node["GetFree"].OptBool(), node["GetAdvanced"].OptBool()};
@@ -59,8 +54,9 @@ void PassportService::Save() const {
   Utils::SaveLong(Defines::PassPortResetTime, PassportResetTime);
   const JObject saved;
   for (const auto& [keys, claims] : PassportStates) {
-    saved.Add(std::to_string(keys),
-              JObject{{"Keys", keys}, {"GetFree", claims.free}, {"GetAdvanced", claims.advanced}});
+    const std::string row = std::to_string(keys);
+    saved.Add(row, JObject{{"Keys", keys}, {"GetFree", claims.free}, {"GetAdvanced", claims.advanced}});
+    MarkTableRow(saved, row);
   }
   Utils::SaveJson(Defines::PassPortState, saved);
 }

@@ -15,11 +15,16 @@ constexpr const char* CrossTipKey = "CrossTip";
 }  // namespace
 
 void PlotService::Load() {
-  _crossCount = ReadSavedInt(CrossCountKey, 0);
-  ReadSave(CrossTipKey, SavedForm::Array(), [this](const JToken& saved) {
-    for (const JToken& tip : saved.OptArray()) _crossTip.insert(tip.AsInt());
+  _crossCount = ReadSavedInt(CrossCountKey, 0, 0, NoLimit);
+  ReadSave(CrossTipKey, [this](const JToken& saved) {
+    const JArray tips = saved.OptArray();
+    for (int i = 0; i < tips.Count(); ++i) _crossTip.insert(SavedInt(tips, std::to_string(i), 0, 0, CrossTipCount - 1));
   });
-  CurrentGuide = ReadSavedEnum(CurrentGuideKey, GuideType::AllHeroFight);
+  // A step of the guide, which only goes on from the first; none is what a view holds before it is given one.
+  const auto step = [](GuideType type) { return static_cast<int>(type); };
+  CurrentGuide =
+      static_cast<GuideType>(ReadSavedInt(CurrentGuideKey, step(GuideType::AllHeroFight), step(GuideType::AllHeroFight),
+                                          step(EnumValues<GuideType>().back())));
 }
 
 void PlotService::Start() { ModelPorts::Get().SetGuideType(); }

@@ -14,7 +14,7 @@ TaskData::TaskData(const JToken& row)
     : Type(row["Type"].AsEnum<TaskType>()), Target(row["Target"].AsInt()), KeyCount(row["KeyCount"].AsInt()) {}
 
 TaskInfo::TaskInfo(const JToken& info, const TaskData& data)
-    : Data(data), Progress(info["Progress"].OptInt()), IsReceive(info["IsReceive"].OptBool()) {}
+    : Data(data), Progress(SavedInt(info, "Progress", 0, 0, NoLimit)), IsReceive(info["IsReceive"].OptBool()) {}
 
 std::string TaskInfo::GetDetail(TaskType type, int target, int progress) {
   return LocalizedUtil::T(Utils::Numbered("TaskDesc", type),
@@ -27,8 +27,7 @@ void TaskService::Load() {
   flushTime_ = ReadSavedLong(Defines::FlushTask, 0);
   isNewDay_ = flushTime_ <= TimeUtil::TodayStamp();
   if (isNewDay_) return _taskInfos.Load(&TaskData::Type, JObject());
-  ReadSave(Defines::TaskInfo, SavedForm::Object({}, [this] { return _taskInfos.MemberNames(); }),
-           [this](const JToken& saved) { _taskInfos.Load(&TaskData::Type, saved); });
+  ReadSave(Defines::TaskInfo, [this](const JToken& saved) { _taskInfos.Load(&TaskData::Type, saved); });
 }
 
 void TaskService::Start() {

@@ -2,12 +2,68 @@
 
 #include "core/security/PlayerPrefsAES.h"
 #include "engine/text/Format.h"
+#include "model/services/SaveCapture.h"
 #include "model/services/Utils.h"
 
 namespace barricade {
 namespace {
 
 std::string SaveName(const std::string& key) { return fmt::format("The saved \"{}\"", key); }
+
+// The rows that ReadSave has read since LoadSaved began.
+std::vector<std::pair<std::string, JToken>>& RowsRead() {
+  static std::vector<std::pair<std::string, JToken>> rows;
+  return rows;
+}
+
+std::string MemberPath(const std::string& path, std::string_view member) {
+  return path.empty() ? std::string(member) : fmt::format("{}.{}", path, member);
+}
+
+std::string Unplayed(int low, int high) {
+  if (high == NoLimit) return fmt::format("where play keeps it at {} or more", low);
+  return fmt::format("where play keeps it from {} to {}", low, high);
+}
+
+std::string Holder(const std::string& path) { return path.empty() ? "it" : "its " + path; }
+
+void CheckForm(const JToken& read, const JToken& written, const SaveCapture& capture, const std::string& path);
+
+void CheckMembers(const JObject& read, const JObject& written, const SaveCapture& capture, const std::string& path) {
+  bool hasTableRows = false, holdsTableRow = false;
+  for (const auto& [name, value] : written) {
+    const bool held = read.Contains(name);
+    if (capture.IsTableRow(written, name)) {
+      hasTableRows = true;
+      holdsTableRow = holdsTableRow || held;
+      if (!held) continue;
+    }
+    if (!held) throw std::runtime_error(fmt::format("it lacks {}, which its save writes", MemberPath(path, name)));
+    CheckForm(read[name], value, capture, MemberPath(path, name));
+  }
+  if (hasTableRows && !holdsTableRow) {
+    throw std::runtime_error(fmt::format("{} holds none of the rows that its save writes", Holder(path)));
+  }
+}
+
+void CheckItems(const JArray& read, const JArray& written, const SaveCapture& capture, const std::string& path) {
+  for (int i = 0; i < written.Count(); ++i) {
+    const std::string item = MemberPath(path, std::to_string(i));
+    if (i >= read.Count()) throw std::runtime_error(fmt::format("it lacks {}, which its save writes", item));
+    CheckForm(read[i], written[i], capture, item);
+  }
+}
+
+// Throws where `read` is not of the form of `written`. A null that a save writes stands for a value of any kind.
+void CheckForm(const JToken& read, const JToken& written, const SaveCapture& capture, const std::string& path) {
+  if (written.IsNull()) return;
+  if (!read.Is(written.Type())) {
+    throw std::runtime_error(fmt::format("{} holds a JSON {} where its save writes a JSON {}", Holder(path),
+                                         EnumName(read.Type()), EnumName(written.Type())));
+  }
+  if (written.IsObject()) CheckMembers(read.AsObject(), written.AsObject(), capture, path);
+  if (written.IsArray()) CheckItems(read.AsArray(), written.AsArray(), capture, path);
+}
 
 }  // namespace
 
@@ -37,34 +93,52 @@ void ForEachRow(const std::string& table, const std::function<void(const JToken&
   });
 }
 
-SavedForm SavedForm::Object(std::vector<std::string> members) { return Object(std::move(members), nullptr); }
-
-SavedForm SavedForm::Object(std::vector<std::string> members, Names rows) {
-  return {JType::Object, std::move(members), std::move(rows)};
-}
-
-SavedForm SavedForm::Array() { return {JType::Array, {}, nullptr}; }
-
-void ReadSave(const std::string& key, const SavedForm& form, const std::function<void(const JToken& saved)>& read) {
+void ReadSave(const std::string& key, const std::function<void(const JToken& saved)>& read) {
   Reading(SaveName(key), [&] {
     const std::optional<JToken> saved = Utils::FindJson(key);
     if (!saved) return read(JObject());
-    if (!saved->Is(form.kind)) ThrowWrongKind(*saved, form.kind);
-    const auto holds = [&](const std::string& member) { return saved->AsObject().Contains(member); };
-    for (const std::string& member : form.members) {
-      if (!holds(member)) throw std::runtime_error(fmt::format("it lacks {}, which its save writes", member));
-    }
     read(*saved);
-    // The rows are named once the save is read, when their table is loaded.
-    if (form.rows && std::ranges::none_of(form.rows(), holds)) {
-      throw std::runtime_error("it holds none of the rows that its save writes");
-    }
+    RowsRead().emplace_back(key, *saved);
   });
+}
+
+void LoadSaved(const std::function<void()>& load, const std::function<void()>& save) {
+  RowsRead().clear();
+  load();
+  const std::vector<std::pair<std::string, JToken>> rows = std::exchange(RowsRead(), {});
+  if (rows.empty()) return;
+  const SaveCapture capture;
+  save();
+  for (const auto& [key, read] : rows) {
+    const JToken written = capture.Row(key);
+    if (written.IsNone()) throw std::logic_error(fmt::format("A service reads \"{}\" but does not save it", key));
+    Reading(SaveName(key), [&] { CheckForm(read, written, capture, ""); });
+  }
+}
+
+void MarkTableRow(const JObject& object, std::string_view member) {
+  if (SaveCapture* capture = SaveCapture::Active()) capture->MarkTableRow(object, member);
 }
 
 int ReadSavedInt(const std::string& key, int fallback) {
   Reading(SaveName(key), [&] { fallback = PlayerPrefsAES::GetInt(key, fallback); });
   return fallback;
+}
+
+int ReadSavedInt(const std::string& key, int fallback, int low, int high) {
+  Reading(SaveName(key), [&] {
+    fallback = PlayerPrefsAES::GetInt(key, fallback);
+    if (fallback < low || fallback > high)
+      throw std::runtime_error(fmt::format("it holds {}, {}", fallback, Unplayed(low, high)));
+  });
+  return fallback;
+}
+
+int SavedInt(const JToken& record, std::string_view member, int fallback, int low, int high) {
+  const int number = record[member].OptInt(fallback);
+  if (number >= low && number <= high) return number;
+  throw std::runtime_error(
+      fmt::format("its {} holds {}, {}", MemberPath(record.Name(), member), number, Unplayed(low, high)));
 }
 
 int64_t ReadSavedLong(const std::string& key, int64_t fallback) {
@@ -79,16 +153,6 @@ std::vector<int> ParseIntList(const std::string& text) {
     return *number;
   };
   return Utils::Str2Arr(text, parse, ',');
-}
-
-void ThrowWrongKind(const JToken& saved, JType kind) {
-  const std::string holder = saved.Name().empty() ? "it" : fmt::format("its {}", saved.Name());
-  throw std::runtime_error(
-      fmt::format("{} holds a JSON {} where its save writes an {}", holder, EnumName(saved.Type()), EnumName(kind)));
-}
-
-void ThrowUnnamedValue(const std::string& key, int number) {
-  throw LoadError(fmt::format("{} cannot be read: it holds {}, which is none of its values", SaveName(key), number));
 }
 
 void ThrowDuplicateKey(int key) { throw std::invalid_argument(fmt::format("the key {} is used twice", key)); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -33,38 +34,31 @@ std::vector<Row> ReadTable(const std::string& table) {
   return rows;
 }
 
-// What every save of a JSON row writes, so that the text of another row, or of another kind, is not taken for its own.
-struct SavedForm {
-  using Names = std::function<std::vector<std::string>()>;
-
-  // An object with each of `members`. Without any, it may be empty.
-  static SavedForm Object(std::vector<std::string> members = {});
-  // An object with each of `members`, and one member for each row of a design table, which `rows` names once the save
-  // is read. A save from before the table grew lacks the newer rows, so one of them is enough.
-  static SavedForm Object(std::vector<std::string> members, Names rows);
-  static SavedForm Array();
-
-  JType kind;
-  std::vector<std::string> members;
-  Names rows;
-};
-
 // Hands `read` the JSON saved under `key`, or an empty object when there is none: a new game. An entry that is there
-// but is empty, holds no JSON, or is not of `form`, is damage: the load fails with the entry's name, and nothing is
-// written over it.
-void ReadSave(const std::string& key, const SavedForm& form, const std::function<void(const JToken& saved)>& read);
+// but is empty or holds no JSON is damage: the load fails with the entry's name, and nothing is written over it.
+// LoadSaved checks the rest of the row's form once its service has loaded.
+void ReadSave(const std::string& key, const std::function<void(const JToken& saved)>& read);
+// Runs `load`, then `save` as a dry run that stores nothing. Each row that `load` read with ReadSave must hold every
+// member that `save` writes into it, at any depth, and of the kind that it writes; a member marked as a design table's
+// row may be absent, but not all of them. A row that does not fit is damage: the load fails with its name, and
+// nothing is stored. So the form of a row is always that of its save, and a default never stands in for what the
+// player had.
+void LoadSaved(const std::function<void()>& load, const std::function<void()>& save);
+// Tells a dry run of a save that `member` of `object` stands for a row of a design table, which a save from before a
+// patch added the row lacks. Outside a dry run, it does nothing.
+void MarkTableRow(const JObject& object, std::string_view member);
 int ReadSavedInt(const std::string& key, int fallback);
 int64_t ReadSavedLong(const std::string& key, int64_t fallback);
-// A number that is no value of `E` is damage.
-template <NamedEnum E>
-E ReadSavedEnum(const std::string& key, E fallback);
+// A count or an index that play keeps from `low` to `high`: a saved one outside is damage, as taking it would fail
+// the game where it is used. The scalar throws a LoadError with the entry's name, the member (of a record that
+// ReadSave hands over) a text that its load names the row by.
+constexpr int NoLimit = std::numeric_limits<int>::max();
+int ReadSavedInt(const std::string& key, int fallback, int low, int high);
+int SavedInt(const JToken& record, std::string_view member, int fallback, int low, int high);
 
 // A cell such as "3, 5,5". An empty piece is an error.
 std::vector<int> ParseIntList(const std::string& text);
 
-// For a saved value of another kind than its save writes.
-[[noreturn]] void ThrowWrongKind(const JToken& saved, JType kind);
-[[noreturn]] void ThrowUnnamedValue(const std::string& key, int number);
 [[noreturn]] void ThrowDuplicateKey(int key);
 [[noreturn]] void ThrowMissingRow(std::string_view table, int key);
 
@@ -99,23 +93,18 @@ class KeyedRows {
     KeyedRows<Key, Data> design(table_);
     design.Load(key);
     for (const Data* data : design.All()) {
-      // Progress of another kind is another row's text, not progress to start again from.
-      const JToken progress = saved[MemberName(data->*key)];
-      if (!progress.IsNone() && !progress.IsObject()) ThrowWrongKind(progress, JType::Object);
-      Add(data->*key, progress.OptObject(), *data);
+      // Progress of another kind is refused by LoadSaved, once the row is read.
+      Add(data->*key, saved[MemberName(data->*key)].OptObject(), *data);
     }
-  }
-
-  // The names of the members that SaveTo adds.
-  std::vector<std::string> MemberNames() const {
-    std::vector<std::string> names;
-    for (const Key key : keys_) names.push_back(MemberName(key));
-    return names;
   }
 
   // Adds those members to `saved`, and returns it.
   JObject SaveTo(const JObject& saved) const {
-    for (size_t i = 0; i < keys_.size(); ++i) saved.Add(MemberName(keys_[i]), inOrder_[i]->ToJson());
+    for (size_t i = 0; i < keys_.size(); ++i) {
+      const std::string name = MemberName(keys_[i]);
+      saved.Add(name, inOrder_[i]->ToJson());
+      MarkTableRow(saved, name);
+    }
     return saved;
   }
 
@@ -152,14 +141,5 @@ class KeyedRows {
   std::vector<Key> keys_;
   std::vector<Row*> inOrder_;
 };
-
-template <NamedEnum E>
-E ReadSavedEnum(const std::string& key, E fallback) {
-  const int number = ReadSavedInt(key, static_cast<int>(fallback));
-  for (const E value : EnumValues<E>()) {
-    if (static_cast<int>(value) == number) return value;
-  }
-  ThrowUnnamedValue(key, number);
-}
 
 }  // namespace barricade

@@ -21,6 +21,7 @@
 #include "model/progress/TaskService.h"
 #include "model/services/AdService.h"
 #include "model/services/BeforeSave.h"
+#include "model/services/Loading.h"
 #include "model/services/MiscConfig.h"
 #include "model/services/TodayService.h"
 #include "model/services/Utils.h"
@@ -52,7 +53,13 @@ template <class T>
 void AddService() {
   auto service = std::make_unique<T>();
   InstanceSlot<T>() = *service;
-  Global<Registry>().all.emplace_back(std::move(service))->Load();
+  T& loading = *service;
+  Global<Registry>().all.emplace_back(std::move(service));
+  if constexpr (std::derived_from<T, IService>) {
+    LoadSaved([&] { loading.Load(); }, [&] { loading.Save(); });
+  } else {
+    loading.Load();
+  }
 }
 
 template <class... T>

@@ -10,7 +10,7 @@ namespace barricade {
 
 void TodayService::Load() {
   // A day with nothing done yet is saved as an empty object.
-  ReadSave(Defines::TodayInfo, SavedForm::Object(), [this](const JToken& saved) {
+  ReadSave(Defines::TodayInfo, [this](const JToken& saved) {
     for (const auto& [name, value] : saved.AsObject()) {
       _todayValues[ParseEnum<TodayType>(name).value_or(TodayType::None)] = value.AsValue();
     }

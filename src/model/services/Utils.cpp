@@ -5,6 +5,7 @@
 #include "core/util/Atlas.h"
 #include "engine/base/Global.h"
 #include "engine/text/Format.h"
+#include "model/services/SaveCapture.h"
 
 namespace barricade::Utils {
 namespace {
@@ -47,6 +48,13 @@ void CheckPass(const std::string& key) {
     throw std::logic_error(fmt::format("The progress row \"{}\" was written outside a save of all services", key));
 }
 
+// Whether the row goes to the store: not in a dry run, which only looks at what would be written.
+bool Stores(const std::string& key) {
+  if (SaveCapture::Active()) return false;
+  CheckPass(key);
+  return true;
+}
+
 }  // namespace
 
 SavePass::SavePass() { ++Global<OpenPasses>().count; }
@@ -54,23 +62,21 @@ SavePass::~SavePass() { --Global<OpenPasses>().count; }
 bool SavePass::IsOpen() { return Global<OpenPasses>().count > 0; }
 
 void SaveJson(const std::string& key, const JToken& token) {
+  if (SaveCapture* capture = SaveCapture::Active()) return capture->Keep(key, token);
   CheckPass(key);
   PlayerPrefsAES::SetString(key, token.ToString());
 }
 
 void SaveInt(const std::string& key, int value) {
-  CheckPass(key);
-  PlayerPrefsAES::SetInt(key, value);
+  if (Stores(key)) PlayerPrefsAES::SetInt(key, value);
 }
 
 void SaveLong(const std::string& key, int64_t value) {
-  CheckPass(key);
-  PlayerPrefsAES::SetLong(key, value);
+  if (Stores(key)) PlayerPrefsAES::SetLong(key, value);
 }
 
 void SaveFloat(const std::string& key, float value) {
-  CheckPass(key);
-  PlayerPrefsAES::SetFloat(key, value);
+  if (Stores(key)) PlayerPrefsAES::SetFloat(key, value);
 }
 
 bool GetRandom(int percent) { return Random::Range(0, 100) < percent; }

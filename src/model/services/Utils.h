@@ -52,7 +52,8 @@ class SavePass {
   static bool IsOpen();
 };
 
-// The one way to write a row of progress. Settings that nothing else depends on (volumes, the language, the account,
+// The one way to write a row of progress. In a dry run, the JSON rows go to the SaveCapture that lives, the others
+// nowhere, and no pass is needed. Settings that nothing else depends on (volumes, the language, the account,
 // a dialog's toggle) go to PlayerPrefsAES directly, at any time.
 void SaveJson(const std::string& key, const JToken& token);
 void SaveInt(const std::string& key, int value);

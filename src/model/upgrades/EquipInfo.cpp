@@ -14,7 +14,8 @@ EquipData::EquipData(const JToken& row)
       MaxCount(row["MaxCount"].AsInt()),
       IsRate(row["IsRate"].AsBool()) {}
 
-EquipInfo::EquipInfo(const JToken& info, const EquipData& data) : Data(data), Amount(info["Amount"].OptInt()) {}
+EquipInfo::EquipInfo(const JToken& info, const EquipData& data)
+    : Data(data), Amount(SavedInt(info, "Amount", 0, 0, NoLimit)) {}
 
 bool EquipInfo::AddAmount(int amount) {
   if (IsMax()) return false;

@@ -27,12 +27,10 @@ void EquipService::Load() {
   for (const EquipDrawData& grade : ReadTable<EquipDrawData>("EquipDrawData")) {
     (grade.IsLowDraw ? _lowEquipDrawData : _advanceEquipDrawData).push_back(grade);
   }
-  ReadSave(Defines::EquipInfo,
-           SavedForm::Object({Defines::SRAppendProb}, [this] { return _equipInfoDict.MemberNames(); }),
-           [this](const JToken& saved) {
-             SRAppendProb = saved[Defines::SRAppendProb].OptFloat(MiscConfig::Get().SRProbAddEachTime);
-             _equipInfoDict.Load(&EquipData::EquipID, saved);
-           });
+  ReadSave(Defines::EquipInfo, [this](const JToken& saved) {
+    SRAppendProb = saved[Defines::SRAppendProb].OptFloat(MiscConfig::Get().SRProbAddEachTime);
+    _equipInfoDict.Load(&EquipData::EquipID, saved);
+  });
   for (const EquipInfo* kind : _equipInfoDict.All()) _equipGainDict[kind->Data.GainType].push_back(kind);
 }
 

@@ -19,7 +19,7 @@ ResearchData::ResearchData(const JToken& row)
 std::string ResearchData::Desc() const { return LocalizedUtil::T(Utils::Numbered("ResearchDes", Type)); }
 
 ResearchInfo::ResearchInfo(const JToken& info, const ResearchData& data)
-    : Data(data), Level(info["Level"].OptInt()), IsUnlock(info["IsUnlock"].OptBool()) {}
+    : Data(data), Level(SavedInt(info, "Level", 0, 0, data.MaxLevel)), IsUnlock(info["IsUnlock"].OptBool()) {}
 
 std::string ResearchInfo::GetValueDes(ResearchType type, float value) {
   switch (type) {
@@ -58,9 +58,7 @@ void ResearchInfo::LevelChange() const {
 JObject ResearchInfo::ToJson() const { return {{"Level", Level}, {"IsUnlock", IsUnlock}}; }
 
 void ResearchService::Load() {
-  const SavedForm form = SavedForm::Object({}, [this] { return _researchInfos.MemberNames(); });
-  ReadSave(Defines::ResearchInfo, form,
-           [this](const JToken& saved) { _researchInfos.Load(&ResearchData::Type, saved); });
+  ReadSave(Defines::ResearchInfo, [this](const JToken& saved) { _researchInfos.Load(&ResearchData::Type, saved); });
 }
 
 void ResearchService::Save() const { Utils::SaveJson(Defines::ResearchInfo, _researchInfos.SaveTo(JObject())); }

@@ -67,8 +67,7 @@ std::string SkillInfo::Desc() const {
 JObject SkillInfo::ToJson() const { return {{"Level", Level}, {"CdLevel", CdLevel}, {"CdStamp", CdStamp}}; }
 
 void SkillService::Load() {
-  ReadSave(Defines::SkillInfo, SavedForm::Object({}, [this] { return _skillDict.MemberNames(); }),
-           [this](const JToken& saved) { _skillDict.Load(&SkillData::Type, saved); });
+  ReadSave(Defines::SkillInfo, [this](const JToken& saved) { _skillDict.Load(&SkillData::Type, saved); });
   MaxLevel = SkillInfos().front()->Data.LevelCount();
 }
 
