@@ -312,17 +312,23 @@ TEST_F(AdversityTest, ASavedRecordOfAnotherFormThanItsSaveWritesStopsTheStartByN
 
   struct Change {
     const char* kind;
-    bool (JToken::*fits)() const;
+    std::function<bool(const JToken&)> fits;
     // The member changed is the first that fits at this depth or deeper, or the last that fits.
     int depth;
     bool last;
     std::optional<JToken> value;  // none removes the member
+  };
+  const auto isWhole = [](const JToken& token) {
+    return token.IsNumber() && !std::holds_alternative<float>(token.AsValue()) &&
+           !std::holds_alternative<double>(token.AsValue());
   };
   const Change changes[] = {
       {"without its first value", &JToken::IsValue, 0, false, std::nullopt},
       {"without its last value", &JToken::IsValue, 0, true, std::nullopt},
       {"without a value of a record inside", &JToken::IsValue, 1, false, std::nullopt},
       {"with a number as text", &JToken::IsNumber, 0, false, JToken("7")},
+      {"with a fraction as a whole number", isWhole, 0, false, JToken(2.5)},
+      {"with a whole number past 64 bits", isWhole, 0, false, JToken(1e30)},
       {"with a text as a number", &JToken::IsString, 0, false, JToken(7)},
       {"with a truth as a number", &JToken::IsBool, 0, false, JToken(1)},
       {"with a record as a list", &JToken::IsObject, 0, false, JArray()},
@@ -335,7 +341,7 @@ TEST_F(AdversityTest, ASavedRecordOfAnotherFormThanItsSaveWritesStopsTheStartByN
       std::vector<SavedMember> members;
       ListMembers(row, 0, members);
       std::erase_if(members, [&](const SavedMember& member) {
-        return member.depth < change.depth || !(member.holder[member.name].*change.fits)();
+        return member.depth < change.depth || !change.fits(member.holder[member.name]);
       });
       if (members.empty()) continue;
       const SavedMember& member = change.last ? members.back() : members.front();
@@ -394,6 +400,7 @@ TEST_F(AdversityTest, ASavedNumberThatNoPlayKeepsStopsTheStartByName) {
       {"CurrentGuide", "", -1},
       {Defines::CommonInfo, "Coin", "-5"},
       {Defines::CommonInfo, "Diamond", -5},
+      {Defines::CommonInfo, "Diamond", int64_t{1} << 40},
       {Defines::CommonInfo, "PlayLevel", 0},
       {Defines::CommonInfo, "ChallengeLevel", 100000},
       {Defines::CommonInfo, "OfflineBuffIndex", 99},

@@ -54,6 +54,18 @@ void CheckItems(const JArray& read, const JArray& written, const SaveCapture& ca
   }
 }
 
+// A whole number that its save writes is read whole and within the width it is written in, since reading a fraction or
+// a wider number would cut it to another value.
+void CheckWhole(const JToken& read, const JToken& written, const std::string& path) {
+  const JValue kind = written.AsValue();
+  const bool narrow = std::holds_alternative<int>(kind);
+  if (!narrow && !std::holds_alternative<int64_t>(kind)) return;
+  const JValue value = read.AsValue();
+  if (std::holds_alternative<int>(value) || (!narrow && std::holds_alternative<int64_t>(value))) return;
+  throw std::runtime_error(fmt::format("{} holds {}, where its save writes a whole number of {} bits", Holder(path),
+                                       read.OptString(), narrow ? 32 : 64));
+}
+
 // Throws where `read` is not of the form of `written`. A null that a save writes stands for a value of any kind.
 void CheckForm(const JToken& read, const JToken& written, const SaveCapture& capture, const std::string& path) {
   if (written.IsNull()) return;
@@ -61,6 +73,7 @@ void CheckForm(const JToken& read, const JToken& written, const SaveCapture& cap
     throw std::runtime_error(fmt::format("{} holds a JSON {} where its save writes a JSON {}", Holder(path),
                                          EnumName(read.Type()), EnumName(written.Type())));
   }
+  if (written.IsNumber()) CheckWhole(read, written, path);
   if (written.IsObject()) CheckMembers(read.AsObject(), written.AsObject(), capture, path);
   if (written.IsArray()) CheckItems(read.AsArray(), written.AsArray(), capture, path);
 }
