@@ -41,6 +41,13 @@ void SceneView::Show(bool shown) {
   if (shown && !shownScenery_) shownScenery_ = Template::Instantiate(scenery, Object());
 }
 
+bool SceneView::HasScenery() const { return shownScenery_ && !shownScenery_->Children().empty(); }
+
+bool SceneView::HasSquad() const {
+  return std::ranges::any_of(soliderStandPos,
+                             [](const Ref<SoliderPos>& place) { return place && !place->Object().Children().empty(); });
+}
+
 void SceneView::OnCreate() { orignalCamearPos = viewCamera->Object().Position(); }
 
 void SceneView::SharkView(Vec3 strength, float duration) {

@@ -1,5 +1,6 @@
 #include "model/services/Services.h"
 
+#include "core/resources/StartTrial.h"
 #include "core/util/Singleton.h"
 #include "engine/storage/Preferences.h"
 #include "model/economy/CommonService.h"
@@ -39,6 +40,8 @@ struct Registry {
   std::vector<IService*> ServiceList;
   Event<bool> applicationPause;
   bool saveDue = false;
+  // The start on trial that loaded them, or 0.
+  int64_t trial = 0;
 };
 
 template <class T>
@@ -85,7 +88,8 @@ void StartAll() {
 // reward credited on its way asks, is answered by it.
 void SaveServices() {
   Registry& registry = Global<Registry>();
-  if (registry.ServiceList.empty()) return;
+  // What a start on trial did must not outlive it if it fails; a save asked for meanwhile waits for its end.
+  if (registry.ServiceList.empty() || Global<StartTrial>().IsOnTrial()) return;
   const Utils::SavePass pass;
   BeforeSave().Raise();
   for (IService* service : registry.ServiceList) service->Save();
@@ -115,6 +119,8 @@ class ServicesHost : public Component {
 void Services::LoadServices() {
   AutoInstance<ServicesHost>("Services[auto]");
   if (IsLoaded()) return;
+  const StartTrial& trial = Global<StartTrial>();
+  Global<Registry>().trial = trial.IsOnTrial() ? trial.TrialNumber() : 0;
   LoadInOrder<AdService, TodayService, CommonService, TaskService, PassportService, AchievementService, ShopService,
               LevelService, SignService, DoubleAttackService, ResearchService, EquipService, SkillService, GameService,
               HeroService, PackageService, TeamService, ParkService, OnlineBoxService, barricade::LevelBoxService,
@@ -123,6 +129,15 @@ void Services::LoadServices() {
 }
 
 bool Services::IsLoaded() { return !Global<Registry>().ServiceList.empty(); }
+
+void Services::ForgetFailedTrial() {
+  Registry& registry = Global<Registry>();
+  if (registry.trial == 0 || !Global<StartTrial>().HasFailed(registry.trial)) return;
+  Log::Warning("The game's progress is read again from the save, since the start that read it failed");
+  registry.ServiceList.clear();
+  registry.all.clear();
+  registry.trial = 0;
+}
 
 void Services::SaveWithFrame() { Global<Registry>().saveDue = true; }
 

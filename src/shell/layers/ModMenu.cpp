@@ -178,6 +178,7 @@ void ModMenu::StartClient() {
 void ModMenu::StartGame() {
   ForgetPassedCheckIfPatchSetAside();
   CheckUpdateIfNeed();
+  Services::ForgetFailedTrial();
   if (Services::IsLoaded()) {
     ResumeServices(this);
   } else {
