@@ -48,8 +48,8 @@ void StartJudge::Install() {
 void StartJudge::Look() {
   StartTrial& trial = Global<StartTrial>();
   if (trial.IsOnTrial()) return JudgeTrial();
-  if (Log::ErrorsEver() == errorsBefore_) return;
-  errorsBefore_ = Log::ErrorsEver();
+  if (Log::ErrorsEver() == errorsSeen_) return;
+  errorsSeen_ = Log::ErrorsEver();
   trial.Blame(Log::LatestError());
 }
 
@@ -57,12 +57,11 @@ void StartJudge::JudgeTrial() {
   StartTrial& trial = Global<StartTrial>();
   if (trialNumber_ != trial.TrialNumber()) {
     trialNumber_ = trial.TrialNumber();
-    errorsBefore_ = Log::ErrorsEver();
     seconds_ = 0;
-    return;
   }
   seconds_ += std::min(Time::RealDelta(), LongestFrame);
-  if (Log::ErrorsEver() != errorsBefore_) return StartChain::Fail(Log::LatestError());
+  errorsSeen_ = Log::ErrorsEver();
+  if (errorsSeen_ != trial.ErrorsBefore()) return StartChain::Fail(Log::LatestError());
   if (BoardIsLive() && BattleRuns()) {
     Log::Info("The start stood on the downloaded files it was tried with, in {:.1f} s", seconds_);
     if (trial.Stood() == StartTrial::Next::StartAgain) Client::StartAgain();

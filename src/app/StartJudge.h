@@ -23,7 +23,7 @@ class StartJudge : public Tracked {
   void JudgeTrial();
 
   int64_t trialNumber_ = 0;
-  int64_t errorsBefore_ = 0;
+  int64_t errorsSeen_ = 0;
   float seconds_ = 0;
 };
 

@@ -3,8 +3,11 @@
 #include "client/host/Client.h"
 #include "core/localization/Localization.h"
 #include "core/resources/ResManager.h"
+#include "core/resources/StartTrial.h"
+#include "core/security/DESUtil.h"
 #include "core/security/MD5Util.h"
 #include "core/security/PlayerPrefsAES.h"
+#include "core/update/PatchIndex.h"
 #include "core/util/Timer.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
@@ -61,6 +64,44 @@ class StartTest : public BoardTest {
   }
 
   std::function<void()> beforeStart;
+};
+
+// Trials of downloaded files, on a new data folder for each.
+class TrialTest : public StartTest {
+ protected:
+  void Publish(const std::filesystem::path& data, const std::string& patch, const Bundle::Files& files) {
+    ReplaceFile(data / "server/patches" / patch, Bundle::Pack(files));
+  }
+
+  // The start that fetches the files, and the restart in which they are tried.
+  void FetchAndTry(const std::filesystem::path& data) {
+    GetDriver().RestartIn(data, StartTime);
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(data / "Update/.patchIndex"); }));
+    ASSERT_TRUE(WaitUntil([&] { return !Global<StartTrial>().IsOnTrial() && MainBoard::Ins(); }, 120));
+  }
+
+  // On the main board with its battle running, and no error.
+  void ExpectStanding(const std::string& label) {
+    ASSERT_TRUE(WaitUntil([this] { return MainBoard::Ins() && State()["zombies"].AsInt() > 0; })) << label;
+    EXPECT_THAT(Views(), Contains("UI/MainBoard")) << label;
+    EXPECT_THAT(Texts(), IsSupersetOf({"Shop", "Team"})) << label;
+    EXPECT_THAT(Buttons(), Not(IsEmpty())) << label;
+    EXPECT_EQ(GetDriver().ErrorCount(), 0) << label;
+  }
+
+  static bool Kept(const std::filesystem::path& data, const std::string& patch) {
+    const PatchIndex index =
+        PatchIndex::FromJson(JObject::Parse(DESFileUtil::DefaultRead(data / "Update/.patchIndex")).value(), 0);
+    const bool listed = std::ranges::any_of(index.Patches, [&](const auto& entry) { return entry.first == patch; });
+    return listed || std::filesystem::exists(data / "Update" / patch);
+  }
+
+  void ExpectGoodPatchArrives(const std::filesystem::path& data, const std::string& label) {
+    Publish(data, "UI_!_CommonTip", {{"CommonTip.xml", R"(<Object name="Patched"/>)"}});
+    GetDriver().Restart();
+    EXPECT_TRUE(WaitUntil([] { return MainBoard::Ins() && UIMod::FindTemplate("UI/CommonTip")->name == "Patched"; }))
+        << label;
+  }
 };
 
 TEST_F(StartTest, TheLoadingBoardClosesItselfAndAFailingHookStopsNoOther) {
@@ -223,6 +264,8 @@ TEST_F(StartTest, WhateverADownloadedFileMakesFailIsSetAsideAndTheGameGoesOnWith
       };
       ASSERT_TRUE(WaitUntil(up)) << patch << " " << start;
       Do("wait 10");
+      // What a trial of the broken file logged is what failed it.
+      GetDriver().TakeErrors();
       EXPECT_THAT(Views(), Contains("UI/MainBoard")) << patch << " " << start;
     }
 
@@ -231,6 +274,7 @@ TEST_F(StartTest, WhateverADownloadedFileMakesFailIsSetAsideAndTheGameGoesOnWith
     GetDriver().Restart();
     EXPECT_TRUE(WaitUntil([] { return MainBoard::Ins() && UIMod::FindTemplate("UI/CommonTip")->name == "Patched"; }))
         << patch;
+    GetDriver().TakeErrors();
   }
 }
 
@@ -275,6 +319,81 @@ TEST_F(StartTest, AMalformedTableStopsTheStartAndIsNamed) {
   beforeStart = [] { Resources::Provide("LevelData.json", "[{"); };
   ExpectFatalStart("LevelData.json");
   EXPECT_FALSE(Global<Preferences>().HasKey(MD5Util::GetMD5("CommonInfo")));
+}
+
+// The kinds of shipped file that a start uses, each broken in ways that fit its format, generated: whatever breaks the
+// start puts the file away, the next start stands without it, and a good patch still arrives.
+TEST_F(TrialTest, AnyBrokenFileOfAnyKindIsPutAwayAndTheNextStartStands) {
+  GetDriver();
+  const std::string picture = *Resources::ReadShipped("UI", ".png");
+  const std::vector<std::string> markup = {"", R"(<Object name="x"/>)",
+                                           R"(<Template><Use template="Nope/Nothing"/></Template>)", "<Scene/>"};
+  const std::vector<std::string> tables = {"", "{}", R"([{"Nope": 1}])", "[1, 2, 3]"};
+  const std::vector<std::string> bytes = {"", "<Object/>", std::string(300, '\x7f')};
+  struct Kind {
+    std::string patch;
+    std::string file;
+    const std::vector<std::string>& ways;
+  };
+  const Kind kinds[] = {{"UI_!_MainBoard", "MainBoard.xml", markup},
+                        {"Kit_!_Label", "Label.xml", markup},
+                        {"Game", "Game.xml", markup},
+                        {"TaskData", "TaskData.json", tables},
+                        {"LevelData", "LevelData.json", tables},
+                        {"UIPrefabText", "UIPrefabText.json", tables},
+                        {"UI", "UI.png", bytes},
+                        {"UI", "UI.atlas", bytes}};
+  int number = 0;
+  for (const Kind& kind : kinds) {
+    // Each kind is broken one way, and the ways go round the kinds.
+    const std::string& broken = kind.ways[number % kind.ways.size()];
+    const std::string label = fmt::format("{} {} broken as '{}'", kind.patch, kind.file, broken.substr(0, 40));
+    const std::filesystem::path data = folder.Path() / std::to_string(++number);
+    Bundle::Files files{{kind.file, broken}};
+    // An atlas stands with its picture: only one of the two is broken.
+    if (kind.patch == "UI")
+      files.emplace(kind.file == "UI.png" ? "UI.atlas" : "UI.png",
+                    kind.file == "UI.png" ? *Resources::ReadShipped("UI", ".atlas") : picture);
+    Publish(data, kind.patch, files);
+    FetchAndTry(data);
+    GetDriver().TakeErrors();
+    GetDriver().Restart();
+    ExpectStanding(label);
+    EXPECT_FALSE(Kept(data, kind.patch)) << label;
+    ExpectGoodPatchArrives(data, label);
+    // The server still offers the broken file, whose trials log what fails them.
+    GetDriver().TakeErrors();
+  }
+}
+
+TEST_F(TrialTest, TwoBrokenTemplatesGoAndTheGoodOnesOfTheSameLoadStay) {
+  GetDriver();
+  const std::filesystem::path data = folder.Path() / "two";
+  for (const char* good : {"Label", "IconButton", "Counter"}) {
+    Publish(data, fmt::format("Kit_!_{}", good),
+            {{fmt::format("{}.xml", good), *Resources::ReadShipped(fmt::format("Kit/{}", good), ".xml")}});
+  }
+  Publish(data, "Kit_!_Pressable", {{"Pressable.xml", R"(<Object name="x"/>)"}});
+  Publish(data, "Kit_!_Badge", {{"Badge.xml", R"(<Template><Use template="Nope/Nothing"/></Template>)"}});
+  FetchAndTry(data);
+  GetDriver().TakeErrors();
+  GetDriver().Restart();
+  ExpectStanding("two broken");
+  for (const char* patch : {"Kit_!_Label", "Kit_!_IconButton", "Kit_!_Counter"})
+    EXPECT_TRUE(Kept(data, patch)) << patch;
+  for (const char* patch : {"Kit_!_Pressable", "Kit_!_Badge"}) EXPECT_FALSE(Kept(data, patch)) << patch;
+}
+
+TEST_F(TrialTest, AKillDuringTheTrialCountsAgainstWhatWasOnTrial) {
+  const std::filesystem::path data = folder.Path() / "kill";
+  Publish(data, "UI_!_MainBoard", {{"MainBoard.xml", R"(<Object name="x"/>)"}});
+  GetDriver().RestartIn(data, StartTime);
+  ASSERT_TRUE(WaitUntil([] { return Global<StartTrial>().IsOnTrial(); }));
+  GetDriver().Restart(Driver::Ending::Kill);
+  ASSERT_TRUE(WaitUntil([] { return !Global<StartTrial>().IsOnTrial() && MainBoard::Ins(); }));
+  EXPECT_FALSE(Kept(data, "UI_!_MainBoard"));
+  GetDriver().TakeErrors();
+  ExpectStanding("after a kill");
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ void StartTrial::Prepare() {
   attempt_ = NextAttempt();
   if (!attempt_) search_.reset();
   if (attempt_) ++trialNumber_;
+  errorsBefore_ = Log::ErrorsEver();
   Serve(present);
   WriteRecord();
 }

@@ -31,6 +31,8 @@ class StartTrial {
   bool IsOnTrial() const { return attempt_.has_value(); }
   // Counts the starts on trial, so a watcher tells one from the next.
   int64_t TrialNumber() const { return trialNumber_; }
+  // The errors logged before the start on trial began (Log::ErrorsEver): those after it fail it.
+  int64_t ErrorsBefore() const { return errorsBefore_; }
   // Whether that start on trial failed in this run.
   bool HasFailed(int64_t trialNumber) const { return failed_.contains(trialNumber); }
 
@@ -68,6 +70,7 @@ class StartTrial {
   // The new files in force in the start on trial, beyond those that stood.
   std::optional<std::vector<std::string>> attempt_;
   int64_t trialNumber_ = 0;
+  int64_t errorsBefore_ = 0;
   std::set<int64_t> failed_;
 };
 
