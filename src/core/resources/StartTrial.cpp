@@ -7,6 +7,7 @@
 
 #include "core/json/Json.h"
 #include "core/resources/DownloadFolder.h"
+#include "core/security/MD5Util.h"
 #include "engine/base/Engine.h"
 #include "engine/base/Strings.h"
 #include "engine/storage/Files.h"
@@ -95,6 +96,7 @@ void StartTrial::ReadRecord() {
   Guarded([&] { text = ReadFile(RecordFile()); });
   const JObject record = JObject::OptParse(text);
   for (const auto& [name, stamp] : record["stood"].OptObject()) stood_[name] = stamp.OptString();
+  for (const auto& [name, md5] : record["putAway"].OptObject()) putAway_[name] = md5.OptString();
   if (const JObject search = record["search"].OptObject(); !search.Keys().empty()) {
     search_ = Search{ReadNames(search["failing"]), ReadNames(search["untested"]), search["baseStood"].OptBool(),
                      search["reason"].OptString()};
@@ -111,7 +113,9 @@ void StartTrial::ReadRecord() {
 void StartTrial::WriteRecord() const {
   JObject stood;
   for (const auto& [name, stamp] : stood_) stood.Add(name, stamp);
-  const JObject record{{"stood", stood}};
+  JObject putAway;
+  for (const auto& [name, md5] : putAway_) putAway.Add(name, md5);
+  const JObject record{{"stood", stood}, {"putAway", putAway}};
   if (search_) {
     record.Add("search", JObject{{"failing", JArray::From(search_->failing)},
                                  {"untested", JArray::From(search_->untested)},
@@ -173,8 +177,7 @@ void StartTrial::Settle() {
   if (!search_ || !search_->baseStood || search_->failing.size() != 1) return;
   const std::string culprit = search_->failing.front();
   search_->failing.clear();
-  Global<DownloadFolder>().PutAway(
-      culprit, fmt::format("a start with it failed, and one without it stood: {}", search_->reason));
+  PutAway(culprit, fmt::format("a start with it failed, and one without it stood: {}", search_->reason));
 }
 
 std::optional<Names> StartTrial::NextAttempt() const {
@@ -232,6 +235,19 @@ void StartTrial::Abandon() {
   WriteRecord();
 }
 
+void StartTrial::PutAway(const std::string& name, const std::string& reason) {
+  DownloadFolder& folder = Global<DownloadFolder>();
+  if (const auto found = folder.Files().find(name); found != folder.Files().end()) {
+    Guarded([&] { putAway_[name] = MD5Util::GetMD5ForFile(found->second); });
+  }
+  folder.PutAway(name, reason);
+}
+
+bool StartTrial::WasPutAway(const std::string& name, const std::string& md5) const {
+  const auto found = putAway_.find(name);
+  return found != putAway_.end() && MD5Util::EqualIgnoreCase(found->second, md5);
+}
+
 void StartTrial::Blame(const std::string& error) {
   if (IsOnTrial()) return;
   const auto named = [&](const auto& entry) {
@@ -242,7 +258,7 @@ void StartTrial::Blame(const std::string& error) {
   if (blamed.empty()) return;
   for (const auto& [name, stamp] : blamed) {
     stood_.erase(name);
-    Global<DownloadFolder>().PutAway(name, fmt::format("an error after the start named it: {}", error));
+    PutAway(name, fmt::format("an error after the start named it: {}", error));
   }
   WriteRecord();
 }

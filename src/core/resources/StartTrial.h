@@ -18,8 +18,9 @@ namespace barricade {
 // failing files are halved until one alone fails beside all that stood, which is put away, and the rest are tried
 // again: the loads grow with the number of culprits times the logarithm of the new files.
 //
-// The record is a file of its own in the data folder, written before each start on trial, so that a trial that a
-// crash or a kill ended counts as failed at the next start. A quit ends no trial: the next start makes it again.
+// A file put away is not fetched again with the same digest. The record is a file of its own in the data folder,
+// written before each start on trial, so that a trial that a crash or a kill ended counts as failed at the next start.
+// A quit ends no trial: the next start makes it again.
 class StartTrial {
  public:
   static constexpr const char* RECORD_FILE_NAME = "startTrial.json";
@@ -45,6 +46,9 @@ class StartTrial {
   void Abandon();
   // An error after the trial: the files in force that it names are put away.
   void Blame(const std::string& error);
+  // Whether a file of that name and digest was put away, so fetching it again would only fail the same way. A mended
+  // file has another digest.
+  bool WasPutAway(const std::string& name, const std::string& md5) const;
 
  private:
   // What is to be tried, and what is known: the start on what stood stands, and with all of `failing` it fails.
@@ -62,11 +66,14 @@ class StartTrial {
   void Settle();
   std::optional<std::vector<std::string>> NextAttempt() const;
   void Serve(const std::map<std::string, std::string>& present);
+  void PutAway(const std::string& name, const std::string& reason);
 
   bool read_ = false;
   // By file name, the stamp of the file that stood.
   std::map<std::string, std::string> stood_;
   std::optional<Search> search_;
+  // By file name, the digest of the last one put away.
+  std::map<std::string, std::string> putAway_;
   // The new files in force in the start on trial, beyond those that stood.
   std::optional<std::vector<std::string>> attempt_;
   int64_t trialNumber_ = 0;

@@ -2,6 +2,7 @@
 
 #include "core/http/HttpManager.h"
 #include "core/resources/DownloadFolder.h"
+#include "core/resources/StartTrial.h"
 #include "core/resources/UResources.h"
 #include "core/security/DESUtil.h"
 #include "core/security/MD5Util.h"
@@ -39,6 +40,7 @@ void DeleteDownloadedFiles() {
   }
   ResManager::Ins()->ReadDownloadDir();
 }
+
 
 }  // namespace
 
@@ -138,12 +140,14 @@ void UpdateManager::OnAnnouncement(const JObject& announcement) {
 }
 
 // A file that could not be taken is not asked for again in this run until the server offers another for its name;
-// otherwise a server that offers it at every check would be asked for it for ever.
+// otherwise a server that offers it at every check would be asked for it for ever. One that a start's trial put away
+// comes again only once it is mended, or it would fail each start the same way.
 PatchMap UpdateManager::Wanted() const {
   PatchMap wanted = PatchIndex::FilterUpdatePatch(*_patchIndexLocal, *_patchIndexNew);
   std::erase_if(wanted, [this](const auto& entry) {
     const auto found = failed_.find(entry.first);
-    return found != failed_.end() && found->second == entry.second;
+    return (found != failed_.end() && found->second == entry.second) ||
+           (!entry.second.NeedDelete() && Global<StartTrial>().WasPutAway(entry.first, entry.second.MD5));
   });
   return wanted;
 }
