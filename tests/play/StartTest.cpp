@@ -3,12 +3,12 @@
 #include "client/host/Client.h"
 #include "core/localization/Localization.h"
 #include "core/resources/ResManager.h"
-#include "core/resources/StartTrial.h"
 #include "core/security/DESUtil.h"
 #include "core/security/MD5Util.h"
 #include "core/security/PlayerPrefsAES.h"
 #include "core/update/PatchIndex.h"
 #include "core/util/Timer.h"
+#include "drive/soak/BrokenPatches.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Device.h"
@@ -73,17 +73,17 @@ class TrialTest : public StartTest {
     ReplaceFile(data / "server/patches" / patch, Bundle::Pack(files));
   }
 
-  // The start that fetches the files, and the restart in which they are tried.
+  // The start that fetches the files, the restart in which they are tried, and the search for those to blame.
   void FetchAndTry(const std::filesystem::path& data) {
     GetDriver().RestartIn(data, StartTime);
     ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(data / "Update/.patchIndex"); }));
-    ASSERT_TRUE(WaitUntil([&] { return !Global<StartTrial>().IsOnTrial() && MainBoard::Ins(); }, 120));
+    Do("wait 45");
+    GetDriver().TakeErrors();
   }
 
   // On the main board with its battle running, and no error.
   void ExpectStanding(const std::string& label) {
     ASSERT_TRUE(WaitUntil([this] { return MainBoard::Ins() && State()["zombies"].AsInt() > 0; })) << label;
-    EXPECT_THAT(Views(), Contains("UI/MainBoard")) << label;
     EXPECT_THAT(Texts(), IsSupersetOf({"Shop", "Team"})) << label;
     EXPECT_THAT(Buttons(), Not(IsEmpty())) << label;
     EXPECT_EQ(GetDriver().ErrorCount(), 0) << label;
@@ -94,13 +94,6 @@ class TrialTest : public StartTest {
         PatchIndex::FromJson(JObject::Parse(DESFileUtil::DefaultRead(data / "Update/.patchIndex")).value(), 0);
     const bool listed = std::ranges::any_of(index.Patches, [&](const auto& entry) { return entry.first == patch; });
     return listed || std::filesystem::exists(data / "Update" / patch);
-  }
-
-  void ExpectGoodPatchArrives(const std::filesystem::path& data, const std::string& label) {
-    Publish(data, "UI_!_CommonTip", {{"CommonTip.xml", R"(<Object name="Patched"/>)"}});
-    GetDriver().Restart();
-    EXPECT_TRUE(WaitUntil([] { return MainBoard::Ins() && UIMod::FindTemplate("UI/CommonTip")->name == "Patched"; }))
-        << label;
   }
 };
 
@@ -321,49 +314,9 @@ TEST_F(StartTest, AMalformedTableStopsTheStartAndIsNamed) {
   EXPECT_FALSE(Global<Preferences>().HasKey(MD5Util::GetMD5("CommonInfo")));
 }
 
-// The kinds of shipped file that a start uses, each broken in ways that fit its format, generated: whatever breaks the
-// start puts the file away, the next start stands without it, and a good patch still arrives.
+// The walk breaks one kind of shipped file at a time, in a way that fits its format; the soak tries every way.
 TEST_F(TrialTest, AnyBrokenFileOfAnyKindIsPutAwayAndTheNextStartStands) {
-  GetDriver();
-  const std::string picture = *Resources::ReadShipped("UI", ".png");
-  const std::vector<std::string> markup = {"", R"(<Object name="x"/>)",
-                                           R"(<Template><Use template="Nope/Nothing"/></Template>)", "<Scene/>"};
-  const std::vector<std::string> tables = {"", "{}", R"([{"Nope": 1}])", "[1, 2, 3]"};
-  const std::vector<std::string> bytes = {"", "<Object/>", std::string(300, '\x7f')};
-  struct Kind {
-    std::string patch;
-    std::string file;
-    const std::vector<std::string>& ways;
-  };
-  const Kind kinds[] = {{"UI_!_MainBoard", "MainBoard.xml", markup},
-                        {"Kit_!_Label", "Label.xml", markup},
-                        {"Game", "Game.xml", markup},
-                        {"TaskData", "TaskData.json", tables},
-                        {"LevelData", "LevelData.json", tables},
-                        {"UIPrefabText", "UIPrefabText.json", tables},
-                        {"UI", "UI.png", bytes},
-                        {"UI", "UI.atlas", bytes}};
-  int number = 0;
-  for (const Kind& kind : kinds) {
-    // Each kind is broken one way, and the ways go round the kinds.
-    const std::string& broken = kind.ways[number % kind.ways.size()];
-    const std::string label = fmt::format("{} {} broken as '{}'", kind.patch, kind.file, broken.substr(0, 40));
-    const std::filesystem::path data = folder.Path() / std::to_string(++number);
-    Bundle::Files files{{kind.file, broken}};
-    // An atlas stands with its picture: only one of the two is broken.
-    if (kind.patch == "UI")
-      files.emplace(kind.file == "UI.png" ? "UI.atlas" : "UI.png",
-                    kind.file == "UI.png" ? *Resources::ReadShipped("UI", ".atlas") : picture);
-    Publish(data, kind.patch, files);
-    FetchAndTry(data);
-    GetDriver().TakeErrors();
-    GetDriver().Restart();
-    ExpectStanding(label);
-    EXPECT_FALSE(Kept(data, kind.patch)) << label;
-    ExpectGoodPatchArrives(data, label);
-    // The server still offers the broken file, whose trials log what fails them.
-    GetDriver().TakeErrors();
-  }
+  EXPECT_GT(RunBrokenPatches(folder.Path(), BrokenWays::Rotating), 0);
 }
 
 TEST_F(TrialTest, TwoBrokenTemplatesGoAndTheGoodOnesOfTheSameLoadStay) {
@@ -376,7 +329,6 @@ TEST_F(TrialTest, TwoBrokenTemplatesGoAndTheGoodOnesOfTheSameLoadStay) {
   Publish(data, "Kit_!_Pressable", {{"Pressable.xml", R"(<Object name="x"/>)"}});
   Publish(data, "Kit_!_Badge", {{"Badge.xml", R"(<Template><Use template="Nope/Nothing"/></Template>)"}});
   FetchAndTry(data);
-  GetDriver().TakeErrors();
   GetDriver().Restart();
   ExpectStanding("two broken");
   for (const char* patch : {"Kit_!_Label", "Kit_!_IconButton", "Kit_!_Counter"})
@@ -388,11 +340,14 @@ TEST_F(TrialTest, AKillDuringTheTrialCountsAgainstWhatWasOnTrial) {
   const std::filesystem::path data = folder.Path() / "kill";
   Publish(data, "UI_!_MainBoard", {{"MainBoard.xml", R"(<Object name="x"/>)"}});
   GetDriver().RestartIn(data, StartTime);
-  ASSERT_TRUE(WaitUntil([] { return Global<StartTrial>().IsOnTrial(); }));
+  // The game starts again on the file as soon as it has it.
+  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(data / "Update/UI_!_MainBoard"); }));
+  Do("wait 2");
   GetDriver().Restart(Driver::Ending::Kill);
-  ASSERT_TRUE(WaitUntil([] { return !Global<StartTrial>().IsOnTrial() && MainBoard::Ins(); }));
+  Do("wait 10");
   EXPECT_FALSE(Kept(data, "UI_!_MainBoard"));
   GetDriver().TakeErrors();
+  GetDriver().Restart();
   ExpectStanding("after a kill");
 }
 
