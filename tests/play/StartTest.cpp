@@ -336,6 +336,20 @@ TEST_F(TrialTest, TwoBrokenTemplatesGoAndTheGoodOnesOfTheSameLoadStay) {
   for (const char* patch : {"Kit_!_Pressable", "Kit_!_Badge"}) EXPECT_FALSE(Kept(data, patch)) << patch;
 }
 
+// The start reads a patched table just before the damaged save: it is not to blame.
+TEST_F(TrialTest, ADamagedSaveBesideAGoodPatchBlamesNoDownloadedFile) {
+  GetDriver();
+  const std::filesystem::path data = folder.Path() / "save";
+  Publish(data, "ShopBuff", {{"ShopBuff.json", *Resources::ReadShipped("ShopBuff", ".json")}});
+  FetchAndTry(data);
+  ASSERT_TRUE(Kept(data, "ShopBuff"));
+  beforeStart = [] { Global<Preferences>().SetString(MD5Util::GetMD5("CommonInfo"), "no cipher text"); };
+  GetDriver().Restart();
+  ExpectFatalStart("CommonInfo");
+  EXPECT_TRUE(Kept(data, "ShopBuff"));
+  EXPECT_NE(GetDriver().Finish(), 0);
+}
+
 TEST_F(TrialTest, AKillDuringTheTrialCountsAgainstWhatWasOnTrial) {
   const std::filesystem::path data = folder.Path() / "kill";
   Publish(data, "UI_!_MainBoard", {{"MainBoard.xml", R"(<Object name="x"/>)"}});
