@@ -99,13 +99,14 @@ void StartTrial::ReadRecord() {
   for (const auto& [name, md5] : record["putAway"].OptObject()) putAway_[name] = md5.OptString();
   if (const JObject search = record["search"].OptObject(); !search.Keys().empty()) {
     search_ = Search{ReadNames(search["failing"]), ReadNames(search["untested"]), search["baseStood"].OptBool(),
-                     search["reason"].OptString()};
+                     search["reason"].OptString(), search["unseen"].OptBool()};
   }
   if (record.Contains("attempt")) {
     attempt_ = ReadNames(record["attempt"]);
     Log::Warning("The last start ended while it was on trial");
     if (!search_) search_.emplace();
     search_->reason = "the start before ended while it was on trial";
+    search_->unseen = true;
     Judge(false);
   }
 }
@@ -120,7 +121,8 @@ void StartTrial::WriteRecord() const {
     record.Add("search", JObject{{"failing", JArray::From(search_->failing)},
                                  {"untested", JArray::From(search_->untested)},
                                  {"baseStood", search_->baseStood},
-                                 {"reason", search_->reason}});
+                                 {"reason", search_->reason},
+                                 {"unseen", search_->unseen}});
   }
   if (attempt_) record.Add("attempt", JArray::From(*attempt_));
   if (!Guarded([&] { ReplaceFile(RecordFile(), record.ToString()); })) {
@@ -177,7 +179,9 @@ void StartTrial::Settle() {
   if (!search_ || !search_->baseStood || search_->failing.size() != 1) return;
   const std::string culprit = search_->failing.front();
   search_->failing.clear();
-  PutAway(culprit, fmt::format("a start with it failed, and one without it stood: {}", search_->reason));
+  // A kill may have been the player's, so a file put away for it may come again, and be tried again.
+  PutAway(culprit, fmt::format("a start with it failed, and one without it stood: {}", search_->reason),
+          !search_->unseen);
 }
 
 std::optional<Names> StartTrial::NextAttempt() const {
@@ -223,6 +227,7 @@ StartTrial::Next StartTrial::Failed(const std::string& reason) {
   const bool withoutAny = attempt_->empty() && stood_.empty();
   failed_.insert(trialNumber_);
   search_->reason = reason;
+  search_->unseen = false;
   Judge(false);
   if (withoutAny) search_.reset();
   WriteRecord();
@@ -235,9 +240,9 @@ void StartTrial::Abandon() {
   WriteRecord();
 }
 
-void StartTrial::PutAway(const std::string& name, const std::string& reason) {
+void StartTrial::PutAway(const std::string& name, const std::string& reason, bool forGood) {
   DownloadFolder& folder = Global<DownloadFolder>();
-  if (const auto found = folder.Files().find(name); found != folder.Files().end()) {
+  if (const auto found = folder.Files().find(name); forGood && found != folder.Files().end()) {
     Guarded([&] { putAway_[name] = MD5Util::GetMD5ForFile(found->second); });
   }
   folder.PutAway(name, reason);
@@ -258,7 +263,7 @@ void StartTrial::Blame(const std::string& error) {
   if (blamed.empty()) return;
   for (const auto& [name, stamp] : blamed) {
     stood_.erase(name);
-    PutAway(name, fmt::format("an error after the start named it: {}", error));
+    PutAway(name, fmt::format("an error after the start named it: {}", error), true);
   }
   WriteRecord();
 }

@@ -18,9 +18,9 @@ namespace barricade {
 // failing files are halved until one alone fails beside all that stood, which is put away, and the rest are tried
 // again: the loads grow with the number of culprits times the logarithm of the new files.
 //
-// A file put away is not fetched again with the same digest. The record is a file of its own in the data folder,
-// written before each start on trial, so that a trial that a crash or a kill ended counts as failed at the next start.
-// A quit ends no trial: the next start makes it again.
+// A file put away for a failure seen in the run is not fetched again with the same digest. The record is a file of its
+// own in the data folder, written before each start on trial, so that a trial that a crash or a kill ended counts as
+// failed at the next start. A quit ends no trial: the next start makes it again.
 class StartTrial {
  public:
   static constexpr const char* RECORD_FILE_NAME = "startTrial.json";
@@ -57,6 +57,8 @@ class StartTrial {
     std::vector<std::string> untested;
     bool baseStood = false;
     std::string reason;
+    // The last failure was a start that never ended, which a player may also have caused.
+    bool unseen = false;
   };
 
   void ReadRecord();
@@ -66,7 +68,8 @@ class StartTrial {
   void Settle();
   std::optional<std::vector<std::string>> NextAttempt() const;
   void Serve(const std::map<std::string, std::string>& present);
-  void PutAway(const std::string& name, const std::string& reason);
+  // `forGood` keeps the digest, so the same file is not fetched again.
+  void PutAway(const std::string& name, const std::string& reason, bool forGood);
 
   bool read_ = false;
   // By file name, the stamp of the file that stood.
