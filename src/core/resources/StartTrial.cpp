@@ -69,15 +69,7 @@ void StartTrial::Prepare() {
   const std::map<std::string, std::string> present = PresentFiles();
   if (!read_) ReadRecord();
   Forget(present);
-  Names fresh;
-  for (const auto& [name, stamp] : present) {
-    if (!stood_.contains(name) && !(search_ && (Has(search_->failing, name) || Has(search_->untested, name))))
-      fresh.push_back(name);
-  }
-  if (!fresh.empty()) {
-    if (!search_) search_.emplace();
-    search_->untested.insert(search_->untested.end(), fresh.begin(), fresh.end());
-  }
+  AddNew(present);
   Settle();
   attempt_ = NextAttempt();
   if (!attempt_) search_.reset();
@@ -85,6 +77,18 @@ void StartTrial::Prepare() {
   errorsBefore_ = Log::ErrorsEver();
   Serve(present);
   WriteRecord();
+}
+
+// Files that neither stood nor are in the search are to be tried.
+void StartTrial::AddNew(const std::map<std::string, std::string>& present) {
+  const auto known = [&](const std::string& name) {
+    return stood_.contains(name) || (search_ && (Has(search_->failing, name) || Has(search_->untested, name)));
+  };
+  for (const auto& [name, stamp] : present) {
+    if (known(name)) continue;
+    if (!search_) search_.emplace();
+    search_->untested.push_back(name);
+  }
 }
 
 // A record that says a start was on trial is one whose start never ended.

@@ -64,6 +64,7 @@ class StartTrial {
   void ReadRecord();
   void WriteRecord() const;
   void Forget(const std::map<std::string, std::string>& present);
+  void AddNew(const std::map<std::string, std::string>& present);
   void Judge(bool stood);
   void Settle();
   std::optional<std::vector<std::string>> NextAttempt() const;

@@ -41,7 +41,6 @@ void DeleteDownloadedFiles() {
   ResManager::Ins()->ReadDownloadDir();
 }
 
-
 }  // namespace
 
 Ref<UpdateManager> UpdateManager::Ins() { return AutoInstance<UpdateManager>("UpdateManager(AUTO)"); }
