@@ -3,7 +3,6 @@
 #include "battle/flow/ZombieSpawnManager.h"
 #include "battle/stage/SceneView.h"
 #include "client/host/Client.h"
-#include "client/host/StartChain.h"
 #include "core/resources/StartTrial.h"
 #include "engine/base/Engine.h"
 #include "engine/toolkit/ScreenSurvey.h"
@@ -61,15 +60,25 @@ void StartJudge::JudgeTrial() {
   }
   seconds_ += std::min(Time::RealDelta(), LongestFrame);
   errorsSeen_ = Log::ErrorsEver();
-  if (errorsSeen_ != trial.ErrorsBefore()) return StartChain::Fail(Log::LatestError());
+  if (errorsSeen_ != trial.ErrorsBefore()) return Fail(Log::LatestError());
   if (BoardIsLive() && BattleRuns()) {
     Log::Info("The start stood on the downloaded files it was tried with, in {:.1f} s", seconds_);
     if (trial.Stood() == StartTrial::Next::StartAgain) Client::StartAgain();
     return;
   }
   if (seconds_ > BoundSeconds) {
-    StartChain::Fail(fmt::format("The start did not come to a working board within {} seconds", BoundSeconds));
+    Fail(fmt::format("The start did not come to a working board within {} seconds", BoundSeconds));
   }
+}
+
+// Unlike a start that threw, one that runs without standing runs as well as the game can without downloaded files:
+// it plays on, and the files not yet tried wait for the next start.
+void StartJudge::Fail(const std::string& reason) {
+  if (Global<StartTrial>().Failed(reason) == StartTrial::Next::StartAgain) {
+    Log::Warning("The start failed, and begins again on the downloaded files that stood: {}", reason);
+    return Client::StartAgain();
+  }
+  Log::Warning("The start does not stand without downloaded files either, so none is blamed: {}", reason);
 }
 
 }  // namespace barricade
