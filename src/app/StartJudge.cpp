@@ -15,7 +15,6 @@ namespace {
 
 // A pause, or a frame that a slow load stretched, must not spend the bound at once.
 constexpr float LongestFrame = 0.25f;
-constexpr float LookEvery = 0.2f;
 
 bool BoardIsLive() {
   const Ref<MainBoard> board = MainBoard::Ins();
@@ -58,14 +57,10 @@ void StartJudge::JudgeTrial() {
   if (trialNumber_ != trial.TrialNumber()) {
     trialNumber_ = trial.TrialNumber();
     seconds_ = 0;
-    nextLook_ = 0;
   }
   seconds_ += std::min(Time::RealDelta(), LongestFrame);
   errorsSeen_ = Log::ErrorsEver();
   if (errorsSeen_ != trial.ErrorsBefore()) return Fail(Log::LatestError());
-  // Surveying the screen costs a layout and a ray for each control: a few looks a second are enough.
-  if (seconds_ < nextLook_) return;
-  nextLook_ = seconds_ + LookEvery;
   if (BoardIsLive() && BattleRuns()) {
     Log::Info("The start stood on the downloaded files it was tried with, in {:.1f} s", seconds_);
     if (trial.Stood() == StartTrial::Next::StartAgain) Client::StartAgain();

@@ -28,7 +28,6 @@ class StartJudge : public Tracked {
   int64_t trialNumber_ = 0;
   int64_t errorsSeen_ = 0;
   float seconds_ = 0;
-  float nextLook_ = 0;
 };
 
 }  // namespace barricade

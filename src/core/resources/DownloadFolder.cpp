@@ -52,11 +52,14 @@ void DownloadFolder::List() {
 }
 
 std::optional<fs::path> DownloadFolder::Find(const std::string& name) const {
+  return heldBack_.contains(name) ? std::nullopt : FindOnDisk(name);
+}
+
+std::optional<fs::path> DownloadFolder::FindOnDisk(const std::string& name) const {
   const auto found = DownloadedFiles.find(name);
   std::error_code error;
-  return found != DownloadedFiles.end() && !heldBack_.contains(name) && fs::exists(found->second, error)
-             ? std::optional(found->second)
-             : std::nullopt;
+  return found != DownloadedFiles.end() && fs::exists(found->second, error) ? std::optional(found->second)
+                                                                            : std::nullopt;
 }
 
 void DownloadFolder::ForgetLoaded() {

@@ -33,6 +33,8 @@ class DownloadFolder {
   const std::map<std::string, std::filesystem::path>& Files() const { return DownloadedFiles; }
   // Nothing for a file that is held back.
   std::optional<std::filesystem::path> Find(const std::string& name) const;
+  // Held back or not, for the updater, which keeps the files whatever the loads see.
+  std::optional<std::filesystem::path> FindOnDisk(const std::string& name) const;
 
   // Files that loads pass over, as if they were not there, until others are held back.
   void HoldBack(std::set<std::string> names);

@@ -229,7 +229,6 @@ StartTrial::Next StartTrial::Failed(const std::string& reason) {
     search_.emplace();
   }
   const bool withoutAny = attempt_->empty() && stood_.empty();
-  failed_.insert(trialNumber_);
   search_->reason = reason;
   search_->unseen = false;
   Judge(false);

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -34,8 +33,6 @@ class StartTrial {
   int64_t TrialNumber() const { return trialNumber_; }
   // The errors logged before the start on trial began (Log::ErrorsEver): those after it fail it.
   int64_t ErrorsBefore() const { return errorsBefore_; }
-  // Whether that start on trial failed in this run.
-  bool HasFailed(int64_t trialNumber) const { return failed_.contains(trialNumber); }
 
   // The start on trial stood: the game plays on, or starts again when more files are to be tried.
   Next Stood();
@@ -82,7 +79,6 @@ class StartTrial {
   std::optional<std::vector<std::string>> attempt_;
   int64_t trialNumber_ = 0;
   int64_t errorsBefore_ = 0;
-  std::set<int64_t> failed_;
 };
 
 }  // namespace barricade

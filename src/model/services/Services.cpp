@@ -40,8 +40,6 @@ struct Registry {
   std::vector<IService*> ServiceList;
   Event<bool> applicationPause;
   bool saveDue = false;
-  // The start on trial that loaded them, or 0.
-  int64_t trial = 0;
 };
 
 template <class T>
@@ -119,8 +117,6 @@ class ServicesHost : public Component {
 void Services::LoadServices() {
   AutoInstance<ServicesHost>("Services[auto]");
   if (IsLoaded()) return;
-  const StartTrial& trial = Global<StartTrial>();
-  Global<Registry>().trial = trial.IsOnTrial() ? trial.TrialNumber() : 0;
   LoadInOrder<AdService, TodayService, CommonService, TaskService, PassportService, AchievementService, ShopService,
               LevelService, SignService, DoubleAttackService, ResearchService, EquipService, SkillService, GameService,
               HeroService, PackageService, TeamService, ParkService, OnlineBoxService, barricade::LevelBoxService,
@@ -129,15 +125,6 @@ void Services::LoadServices() {
 }
 
 bool Services::IsLoaded() { return !Global<Registry>().ServiceList.empty(); }
-
-void Services::ForgetFailedTrial() {
-  Registry& registry = Global<Registry>();
-  if (registry.trial == 0 || !Global<StartTrial>().HasFailed(registry.trial)) return;
-  Log::Warning("The game's progress is read again from the save, since the start that read it failed");
-  registry.ServiceList.clear();
-  registry.all.clear();
-  registry.trial = 0;
-}
 
 void Services::SaveWithFrame() { Global<Registry>().saveDue = true; }
 

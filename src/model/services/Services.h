@@ -36,9 +36,6 @@ class Services {
   // read, throws a `LoadError` that names it. Nothing is stored then, not on quit either, and the slots stay empty.
   static void LoadServices();
   static bool IsLoaded();
-  // Drops the services that a start on trial loaded when it failed, since they were read with downloaded files that
-  // are held back now; the next load reads the save again.
-  static void ForgetFailedTrial();
   // The one way to ask for a save, for a change that must survive a kill: all services are saved with the writes of
   // this frame, when it commits, so that no row reaches the file without the rest. `Preferences::Flush` commits at once
   // and so saves what was asked for. Pause and quit save all services themselves, before anything else hears of them.

@@ -178,7 +178,6 @@ void ModMenu::StartClient() {
 void ModMenu::StartGame() {
   ForgetPassedCheckIfPatchSetAside();
   CheckUpdateIfNeed();
-  Services::ForgetFailedTrial();
   if (Services::IsLoaded()) {
     ResumeServices(this);
   } else {
