@@ -1,8 +1,11 @@
 #include "app/Game.h"
 
+#include "app/StartJudge.h"
 #include "app/ports/GamePorts.h"
 #include "client/host/BuildSettings.h"
+#include "client/host/StartChain.h"
 #include "core/resources/ResManager.h"
+#include "core/resources/StartTrial.h"
 #include "desktop/DesktopHost.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
@@ -38,6 +41,7 @@ Game::Game(const Options& options) : engine_(options.engine) {
   Screen::SetSize(options.Size().width, options.Size().height);
   // Before anything is loaded, so that patches reach the first scene too.
   ResManager::Ins();
+  StartJudge::Install();
   // A save that cannot be opened stops the start here, with its reason.
   Preferences& store = Global<Preferences>();
   store.OnFailure.Subscribe(store, WarnOfFailedSave);
@@ -48,16 +52,19 @@ Game::Game(const Options& options) : engine_(options.engine) {
 Game::~Game() = default;
 
 void Game::Start(const std::string& scene) {
+  Global<StartTrial>().Prepare();
   try {
     RequireTemplate(scene);
     World::Current().LoadScene(scene);
   } catch (const ContentError& error) {
-    ReportFatalError(error.what());
+    StartChain::Fail(error.what());
   }
 }
 
 int Game::Finish() {
   if (FatalError()) return 1;
+  // The player left: the start on trial did not fail, and the next one is made on the same files.
+  Global<StartTrial>().Abandon();
   engine_.Quit();
   return Failure() ? 1 : engine_.ExitCode();
 }

@@ -3,9 +3,12 @@
 #include "client/host/Client.h"
 #include "core/localization/Localization.h"
 #include "core/resources/ResManager.h"
+#include "core/security/DESUtil.h"
 #include "core/security/MD5Util.h"
 #include "core/security/PlayerPrefsAES.h"
+#include "core/update/PatchIndex.h"
 #include "core/util/Timer.h"
+#include "drive/soak/BrokenPatches.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Device.h"
@@ -61,6 +64,37 @@ class StartTest : public BoardTest {
   }
 
   std::function<void()> beforeStart;
+};
+
+// Trials of downloaded files, on a new data folder for each.
+class TrialTest : public StartTest {
+ protected:
+  void Publish(const std::filesystem::path& data, const std::string& patch, const Bundle::Files& files) {
+    ReplaceFile(data / "server/patches" / patch, Bundle::Pack(files));
+  }
+
+  // The start that fetches the files, the restart in which they are tried, and the search for those to blame.
+  void FetchAndTry(const std::filesystem::path& data) {
+    GetDriver().RestartIn(data, StartTime);
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(data / "Update/.patchIndex"); }));
+    Do("wait 45");
+    GetDriver().TakeErrors();
+  }
+
+  // On the main board with its battle running, and no error.
+  void ExpectStanding(const std::string& label) {
+    ASSERT_TRUE(WaitUntil([this] { return MainBoard::Ins() && State()["zombies"].AsInt() > 0; })) << label;
+    EXPECT_THAT(Texts(), IsSupersetOf({"Shop", "Team"})) << label;
+    EXPECT_THAT(Buttons(), Not(IsEmpty())) << label;
+    EXPECT_EQ(GetDriver().ErrorCount(), 0) << label;
+  }
+
+  static bool Kept(const std::filesystem::path& data, const std::string& patch) {
+    const PatchIndex index =
+        PatchIndex::FromJson(JObject::Parse(DESFileUtil::DefaultRead(data / "Update/.patchIndex")).value(), 0);
+    const bool listed = std::ranges::any_of(index.Patches, [&](const auto& entry) { return entry.first == patch; });
+    return listed || std::filesystem::exists(data / "Update" / patch);
+  }
 };
 
 TEST_F(StartTest, TheLoadingBoardClosesItselfAndAFailingHookStopsNoOther) {
@@ -223,6 +257,8 @@ TEST_F(StartTest, WhateverADownloadedFileMakesFailIsSetAsideAndTheGameGoesOnWith
       };
       ASSERT_TRUE(WaitUntil(up)) << patch << " " << start;
       Do("wait 10");
+      // What a trial of the broken file logged is what failed it.
+      GetDriver().TakeErrors();
       EXPECT_THAT(Views(), Contains("UI/MainBoard")) << patch << " " << start;
     }
 
@@ -231,6 +267,7 @@ TEST_F(StartTest, WhateverADownloadedFileMakesFailIsSetAsideAndTheGameGoesOnWith
     GetDriver().Restart();
     EXPECT_TRUE(WaitUntil([] { return MainBoard::Ins() && UIMod::FindTemplate("UI/CommonTip")->name == "Patched"; }))
         << patch;
+    GetDriver().TakeErrors();
   }
 }
 
@@ -275,6 +312,57 @@ TEST_F(StartTest, AMalformedTableStopsTheStartAndIsNamed) {
   beforeStart = [] { Resources::Provide("LevelData.json", "[{"); };
   ExpectFatalStart("LevelData.json");
   EXPECT_FALSE(Global<Preferences>().HasKey(MD5Util::GetMD5("CommonInfo")));
+}
+
+// The walk breaks one kind of shipped file at a time, in a way that fits its format; the soak tries every way.
+TEST_F(TrialTest, AnyBrokenFileOfAnyKindIsPutAwayAndTheNextStartStands) {
+  EXPECT_GT(RunBrokenPatches(folder.Path(), BrokenWays::Rotating), 0);
+}
+
+TEST_F(TrialTest, TwoBrokenTemplatesGoAndTheGoodOnesOfTheSameLoadStay) {
+  GetDriver();
+  const std::filesystem::path data = folder.Path() / "two";
+  for (const char* good : {"Label", "IconButton", "Counter"}) {
+    Publish(data, fmt::format("Kit_!_{}", good),
+            {{fmt::format("{}.xml", good), *Resources::ReadShipped(fmt::format("Kit/{}", good), ".xml")}});
+  }
+  Publish(data, "Kit_!_Pressable", {{"Pressable.xml", R"(<Object name="x"/>)"}});
+  Publish(data, "Kit_!_Badge", {{"Badge.xml", R"(<Template><Use template="Nope/Nothing"/></Template>)"}});
+  FetchAndTry(data);
+  GetDriver().Restart();
+  ExpectStanding("two broken");
+  for (const char* patch : {"Kit_!_Label", "Kit_!_IconButton", "Kit_!_Counter"})
+    EXPECT_TRUE(Kept(data, patch)) << patch;
+  for (const char* patch : {"Kit_!_Pressable", "Kit_!_Badge"}) EXPECT_FALSE(Kept(data, patch)) << patch;
+}
+
+// The start reads a patched table just before the damaged save: it is not to blame.
+TEST_F(TrialTest, ADamagedSaveBesideAGoodPatchBlamesNoDownloadedFile) {
+  GetDriver();
+  const std::filesystem::path data = folder.Path() / "save";
+  Publish(data, "ShopBuff", {{"ShopBuff.json", *Resources::ReadShipped("ShopBuff", ".json")}});
+  FetchAndTry(data);
+  ASSERT_TRUE(Kept(data, "ShopBuff"));
+  beforeStart = [] { Global<Preferences>().SetString(MD5Util::GetMD5("CommonInfo"), "no cipher text"); };
+  GetDriver().Restart();
+  ExpectFatalStart("CommonInfo");
+  EXPECT_TRUE(Kept(data, "ShopBuff"));
+  EXPECT_NE(GetDriver().Finish(), 0);
+}
+
+TEST_F(TrialTest, AKillDuringTheTrialCountsAgainstWhatWasOnTrial) {
+  const std::filesystem::path data = folder.Path() / "kill";
+  Publish(data, "UI_!_MainBoard", {{"MainBoard.xml", R"(<Object name="x"/>)"}});
+  GetDriver().RestartIn(data, StartTime);
+  // The game starts again on the file as soon as it has it.
+  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(data / "Update/UI_!_MainBoard"); }));
+  Do("wait 2");
+  GetDriver().Restart(Driver::Ending::Kill);
+  Do("wait 10");
+  EXPECT_FALSE(Kept(data, "UI_!_MainBoard"));
+  GetDriver().TakeErrors();
+  GetDriver().Restart();
+  ExpectStanding("after a kill");
 }
 
 }  // namespace

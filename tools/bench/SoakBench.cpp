@@ -1,4 +1,4 @@
-// Long and rough use. `soak` runs all four parts; each also has a name of its own.
+// Long and rough use. `soak` runs all five parts; each also has a name of its own.
 
 #include <malloc.h>
 #include <unistd.h>
@@ -15,6 +15,7 @@
 #include "drive/Monkey.h"
 #include "drive/gallery/SamplePlayer.h"
 #include "drive/player/ReferencePlayer.h"
+#include "drive/soak/BrokenPatches.h"
 #include "drive/soak/KillTrial.h"
 #include "drive/soak/WayHome.h"
 #include "engine/scene/World.h"
@@ -182,17 +183,24 @@ void BadSurroundings(Bench& bench) {
   bench.ReportAtLeast("bad stores, servers and clocks are all survived", passed ? 1 : 0, "", 1);
 }
 
+void BrokenPatches(Bench& bench) {
+  int cases = 0;
+  Guarded([&] { cases = RunBrokenPatches(bench.NewFolder(), BrokenWays::Every); });
+  bench.ReportAtLeast("broken patches of each kind, put away with a good one arriving after", cases, "", 1);
+}
+
 }  // namespace
 
 LONG_BENCHMARK(soak_inputs) { RandomInputs(bench); }
 LONG_BENCHMARK(soak_kills) { RandomKills(bench); }
 LONG_BENCHMARK(soak_hours) { LongPlay(bench); }
 LONG_BENCHMARK(soak_adversity) { BadSurroundings(bench); }
+LONG_BENCHMARK(soak_patches) { BrokenPatches(bench); }
 
 LONG_BENCHMARK(soak) {
   // Play comes first: what the other parts leave in this process would hide its growth.
   int failedParts = 0;
-  for (const auto part : {LongPlay, RandomKills, BadSurroundings, RandomInputs}) {
+  for (const auto part : {LongPlay, RandomKills, BadSurroundings, RandomInputs, BrokenPatches}) {
     Guarded([&] { part(bench); });
     // The next part's engine would forget them.
     if (!Log::TakeErrors().empty()) ++failedParts;

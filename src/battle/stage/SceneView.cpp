@@ -38,7 +38,18 @@ void SceneView::Show(bool shown) {
   Object().SetActive(shown);
   // At once, so that showing it again in the same frame builds it anew.
   if (!shown && shownScenery_) shownScenery_->DestroyNow();
-  if (shown && !shownScenery_) shownScenery_ = Template::Instantiate(scenery, Object());
+  if (shown && !shownScenery_) {
+    shownScenery_ = Template::Instantiate(scenery, Object());
+    // A black field is no battle; the error names the template, so a downloaded one is blamed.
+    if (!scenery.empty() && !HasScenery()) Log::Error("{}.xml: the scenery has nothing in it", scenery);
+  }
+}
+
+bool SceneView::HasScenery() const { return shownScenery_ && !shownScenery_->Children().empty(); }
+
+bool SceneView::HasSquad() const {
+  return std::ranges::any_of(soliderStandPos,
+                             [](const Ref<SoliderPos>& place) { return place && !place->Object().Children().empty(); });
 }
 
 void SceneView::OnCreate() { orignalCamearPos = viewCamera->Object().Position(); }

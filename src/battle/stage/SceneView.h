@@ -49,6 +49,10 @@ class SceneView : public Component {
 
   // Activates or deactivates the view, and builds or destroys its scenery with it.
   void Show(bool shown);
+  // Whether the scenery that is shown has anything in it.
+  bool HasScenery() const;
+  // Whether a soldier stands in one of its places.
+  bool HasSquad() const;
 
   // Does nothing when the player has switched shaking off.
   void SharkView(Vec3 strength, float duration);

@@ -11,6 +11,7 @@
 #include "client/native/NotificationModule.h"
 #include "client/platform/AnalytcsModule.h"
 #include "client/purchase/IAPModule.h"
+#include "core/resources/StartTrial.h"
 #include "engine/scene/World.h"
 #include "ui/stack/UIMod.h"
 
@@ -55,10 +56,14 @@ void Client::Init(std::function<void()> cb) {
   });
 }
 
-void Client::RestartGame() { StartAgain(); }
+void Client::RestartGame() {
+  Global<StartTrial>().Abandon();
+  StartAgain();
+}
 
 void Client::StartAgain() {
   StartChain::Abandon();
+  Global<StartTrial>().Prepare();
   for (const Ref<SceneObject>& root : World::Current().Roots()) {
     if (!root->IsKeptAcrossScenes()) root->Destroy();
   }

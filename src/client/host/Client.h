@@ -31,9 +31,11 @@ class Client : public Component {
   // module goes on through a step of the start under way (StartChain), so what a module's start, a `Ready` or `cb`
   // throws, in whatever frame, fails the start, and the steps after it do not run.
   void Init(std::function<void()> cb = nullptr);
-  // Ends the scene, the UI root and this client with the frame, and runs the start-up again from the menu scene.
+  // Ends the scene, the UI root and this client with the frame, and runs the start-up again from the menu scene, with
+  // the downloaded files as they are now. A start on trial is broken off, and made again.
   void RestartGame();
-  // The same with or without a client, as after a start that failed before the client was made.
+  // The same with or without a client, as after a start that failed before the client was made. The start on trial,
+  // if any, has been judged.
   static void StartAgain();
   void Destroy();
 

@@ -1,12 +1,9 @@
 #include "client/host/StartChain.h"
 
-#include <algorithm>
-#include <cctype>
-#include <iterator>
 #include <memory>
 
 #include "client/host/Client.h"
-#include "engine/assets/Resources.h"
+#include "core/resources/StartTrial.h"
 #include "engine/base/Engine.h"
 #include "engine/platform/FatalError.h"
 
@@ -37,8 +34,6 @@ class WayOn {
   std::function<void()> next_;
 };
 
-void Fail(const std::string& message);
-
 // A way on is dropped wherever its holder ends, so that is looked at in the next frame, outside of any step.
 struct Chain : Tracked {
   Chain() {
@@ -53,34 +48,17 @@ struct Chain : Tracked {
   std::shared_ptr<Attempt> current;
 };
 
-// Whether the message speaks of the resource, as in "TaskData.json" or "UI/white".
-bool Names(std::string_view message, std::string_view path) {
-  for (size_t at = message.find(path); at != message.npos; at = message.find(path, at + 1)) {
-    const bool starts =
-        at == 0 || !(std::isalnum(static_cast<unsigned char>(message[at - 1])) || message[at - 1] == '_');
-    const size_t end = at + path.size();
-    if (starts && end < message.size() && (message[end] == '.' || message[end] == '/')) return true;
-  }
-  return false;
-}
+}  // namespace
 
 void Fail(const std::string& message) {
   Global<Chain>().current = nullptr;
-  const Resources::Uses uses = Resources::TakeUses();
-  // Beyond the load made last, only what the message names: a damaged save, say, is no downloaded file's fault.
-  std::set<std::string, std::less<>> named;
-  std::ranges::copy_if(uses.all, std::inserter(named, named.end()),
-                       [&](const auto& path) { return Names(message, path); });
-  if (!Resources::Refuse(uses.last, message) && !Resources::Refuse(named, message)) return ReportFatalError(message);
-  Log::Warning("The start failed on downloaded files, and begins again without them: {}", message);
+  if (Global<StartTrial>().Failed(message) == StartTrial::Next::Notice) return ReportFatalError(message);
+  Log::Warning("The start failed, and begins again on the downloaded files that stood: {}", message);
   Client::StartAgain();
 }
 
-}  // namespace
-
 void Begin() {
   Global<Chain>().current = std::make_shared<Attempt>();
-  Resources::TakeUses();
   Log::TakeLastError();
 }
 

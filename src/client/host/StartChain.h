@@ -9,13 +9,12 @@ namespace barricade::StartChain {
 // A new start, for the menu scene's start script. It replaces one under way.
 void Begin();
 // Runs a step of the start under way. What it throws, of whatever type, fails the start.
-//
-// A failed start that used downloaded files sets aside those that the failure is laid at, and the game starts again
-// from the menu scene at once, in the same run: first the files of the load that the failing code made last, since
-// it failed on what that gave, and when none of them is still in force, those that the start used and the message
-// names. A start that fails without a downloaded file left to blame, such as one whose save is damaged, ends the game
-// with the failure notice.
 void Run(const std::function<void()>& step);
+// Ends a start as failed, also one that never came as far as the menu scene's script. When it used downloaded files,
+// the game starts again from the menu scene at once, in the same run, on those that stood (StartTrial), which finds
+// the ones to blame. A start that fails without any downloaded file, such as one whose save is damaged, ends the game
+// with the failure notice.
+void Fail(const std::string& message);
 // The way on from a step that goes on later: calling it runs `next` as `Run` does. A start whose way on is dropped
 // uncalled can never end, so it has failed, with the error that was logged last.
 std::function<void()> Then(std::function<void()> next);

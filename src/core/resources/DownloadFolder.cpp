@@ -11,8 +11,30 @@ namespace fs = std::filesystem;
 
 DownloadFolder::DownloadFolder() {
   List();
+  Serve();
+}
+
+// A refusal would make a load without the file that failed it, which a trial must not pass as standing.
+void DownloadFolder::Serve() {
+  Resources::Refusal refusal;
+  if (!onTrial_) refusal = [this](const std::string& path, const std::string& error) { return SetAside(path, error); };
   Resources::SetOverride([this](const std::string& path, std::string_view extension) { return Read(path, extension); },
-                         [this](const std::string& path, const std::string& error) { return SetAside(path, error); });
+                         std::move(refusal));
+}
+
+void DownloadFolder::HoldBack(std::set<std::string> names) {
+  if (names == heldBack_) return;
+  heldBack_ = std::move(names);
+  ForgetLoaded();
+  Resources::ForgetLoaded();
+}
+
+void DownloadFolder::SetOnTrial(bool onTrial) {
+  if (std::exchange(onTrial_, onTrial) != onTrial) Serve();
+}
+
+void DownloadFolder::PutAway(const std::string& name, const std::string& reason) {
+  SetAside(ReplaceAll(name, DIR_SPLIT, "/"), reason);
 }
 
 fs::path DownloadFolder::FullDownloadDir() { return Engine::Current().DataDir() / DOWNLOAD_DIR_NAME; }
@@ -30,6 +52,10 @@ void DownloadFolder::List() {
 }
 
 std::optional<fs::path> DownloadFolder::Find(const std::string& name) const {
+  return heldBack_.contains(name) ? std::nullopt : FindOnDisk(name);
+}
+
+std::optional<fs::path> DownloadFolder::FindOnDisk(const std::string& name) const {
   const auto found = DownloadedFiles.find(name);
   std::error_code error;
   return found != DownloadedFiles.end() && fs::exists(found->second, error) ? std::optional(found->second)
@@ -54,7 +80,10 @@ std::optional<Resources::Replacement> DownloadFolder::Read(const std::string& pa
     // Design tables and texts are read after their load, where a failure could no longer be laid at the patch.
     if (bytes && extension == ".json" && !JToken::Parse(*bytes)) throw std::runtime_error("it holds no JSON");
   } catch (const std::exception& error) {
-    SetAside(path, fmt::format("{}: {}", inside, error.what()));
+    const std::string problem = fmt::format("{}: {}", inside, error.what());
+    if (onTrial_)
+      throw ContentError(fmt::format("The patch {} cannot be read: {}", file->filename().string(), problem));
+    SetAside(path, problem);
     return std::nullopt;
   }
   if (bytes) CachedObjects.insert(path);

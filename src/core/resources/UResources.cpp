@@ -37,6 +37,8 @@ Routine Deliver(WebRequestPtr request, OnRequestDone onDone) {
 
 std::optional<fs::path> ReqFile(const std::string& name) { return Global<DownloadFolder>().Find(name); }
 
+std::optional<fs::path> ReqDownloadedFile(const std::string& name) { return Global<DownloadFolder>().FindOnDisk(name); }
+
 bool ReqScene(const std::string& name) {
   ResManager::Ins();
   return World::CanLoadScene(name);

@@ -42,8 +42,10 @@ void LoadAsync(const std::string& path, std::function<void(Handle<T>)> onDone) {
   });
 }
 
-// The downloaded file of exactly that name.
+// The downloaded file of exactly that name, unless loads pass over it for now.
 std::optional<std::filesystem::path> ReqFile(const std::string& name);
+// The same, also while loads pass over it: for the updater.
+std::optional<std::filesystem::path> ReqDownloadedFile(const std::string& name);
 
 // Whether the engine can load that scene, from a patch or built in.
 bool ReqScene(const std::string& name);

@@ -19,7 +19,7 @@ std::unordered_map<std::string, size_t> Positions(const PatchMap& patches) {
 }
 
 bool IsInPlace(const std::string& name, const Patch& patch) {
-  const std::optional<std::filesystem::path> file = UResources::ReqFile(name);
+  const std::optional<std::filesystem::path> file = UResources::ReqDownloadedFile(name);
   if (!file || patch.NeedDelete()) return !file && patch.NeedDelete();
   try {
     return MD5Util::EqualIgnoreCase(MD5Util::GetMD5ForFile(*file), patch.MD5);

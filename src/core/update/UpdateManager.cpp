@@ -2,6 +2,7 @@
 
 #include "core/http/HttpManager.h"
 #include "core/resources/DownloadFolder.h"
+#include "core/resources/StartTrial.h"
 #include "core/resources/UResources.h"
 #include "core/security/DESUtil.h"
 #include "core/security/MD5Util.h"
@@ -40,6 +41,11 @@ void DeleteDownloadedFiles() {
   ResManager::Ins()->ReadDownloadDir();
 }
 
+// A file that a start's trial put away comes again only once it is mended, or it would fail each start the same way.
+bool WasPutAway(const std::pair<std::string, Patch>& entry) {
+  return !entry.second.NeedDelete() && Global<StartTrial>().WasPutAway(entry.first, entry.second.MD5);
+}
+
 }  // namespace
 
 Ref<UpdateManager> UpdateManager::Ins() { return AutoInstance<UpdateManager>("UpdateManager(AUTO)"); }
@@ -54,7 +60,7 @@ void UpdateManager::OnCreate() {
 void UpdateManager::Init(int versionCode) {
   VersionCode = versionCode;
   _patchIndexLocal = PatchIndex();
-  if (const std::optional<std::filesystem::path> file = UResources::ReqFile(PatchIndex::INDEX_FILE_NAME)) {
+  if (const std::optional<std::filesystem::path> file = UResources::ReqDownloadedFile(PatchIndex::INDEX_FILE_NAME)) {
     const std::optional<PatchIndex> manifest = ReadManifest(*file);
     if (manifest && manifest->Version == VersionCode) {
       _patchIndexLocal = manifest;
@@ -143,7 +149,7 @@ PatchMap UpdateManager::Wanted() const {
   PatchMap wanted = PatchIndex::FilterUpdatePatch(*_patchIndexLocal, *_patchIndexNew);
   std::erase_if(wanted, [this](const auto& entry) {
     const auto found = failed_.find(entry.first);
-    return found != failed_.end() && found->second == entry.second;
+    return (found != failed_.end() && found->second == entry.second) || WasPutAway(entry);
   });
   return wanted;
 }
@@ -152,7 +158,7 @@ PatchMap UpdateManager::Wanted() const {
 bool UpdateManager::OffersWork() const {
   const PatchMap wanted = Wanted();
   return std::ranges::any_of(wanted, [](const auto& entry) {
-    return !entry.second.NeedDelete() || UResources::ReqFile(entry.first).has_value();
+    return !entry.second.NeedDelete() || UResources::ReqDownloadedFile(entry.first).has_value();
   });
 }
 
@@ -173,6 +179,7 @@ void UpdateManager::GoToMainUpdate() {
 
 bool UpdateManager::VerifyPatches() {
   PatchMap faulty = _patchIndexLocal ? _patchIndexLocal->VerifyPatches() : PatchMap();
+  std::erase_if(faulty, WasPutAway);
   if (faulty.empty()) return true;
   if (!_patchIndexNew) _patchIndexNew = _patchIndexLocal;
   _patchIndexNew->SetNewPatches(std::move(faulty));

@@ -44,20 +44,11 @@ struct Library {
   std::vector<std::string> refusals;
   // Left out while a failed load is tried again without them, to find the one to blame.
   Paths excluded;
-  // Since they were last taken.
-  Resources::Uses taken;
 };
-
-// What a load outside all others used is what the code that asked for it goes on with.
-template <class Range>
-void NoteTopUse(Library& library, const Range& paths) {
-  library.taken.last = Paths(paths.begin(), paths.end());
-  library.taken.all.insert(paths.begin(), paths.end());
-}
 
 template <class Range>
 void NoteUse(Library& library, const Range& paths) {
-  if (library.uses.empty()) return NoteTopUse(library, paths);
+  if (library.uses.empty()) return;
   Use& use = library.uses.back();
   for (const std::string& path : paths) {
     if (use.all.insert(path).second) use.order.push_back(path);
@@ -218,13 +209,6 @@ void Resources::SetOverride(Override source, Refusal refused) {
   library.source = std::move(source);
   library.refused = std::move(refused);
   ForgetLoaded();
-}
-
-Resources::Uses Resources::TakeUses() { return std::exchange(Global<Library>().taken, {}); }
-
-bool Resources::Refuse(const std::set<std::string, std::less<>>& paths, const std::string& error) {
-  Library& library = Global<Library>();
-  return library.refused && engine::Refuse(library, paths, error);
 }
 
 void Resources::ForgetLoaded() {

@@ -65,18 +65,6 @@ class Resources {
     return asset;
   }
 
-  // The replaced resources that loads have used since this was last asked, a missing file that a replacement left out
-  // among them, and those that the load made last outside all others used: what the code that asked for it then goes
-  // on with, and so what most likely made that code fail.
-  struct Uses {
-    std::set<std::string, std::less<>> all;
-    std::set<std::string, std::less<>> last;
-  };
-  static Uses TakeUses();
-  // Refuses these replaced resources, as a failed load does, for a failure that came after their load. False when none
-  // of them was still in force.
-  static bool Refuse(const std::set<std::string, std::less<>>& paths, const std::string& error);
-
   // Both forget what was loaded, so later loads read the files again. Assets in use stay as they are.
   static void SetOverride(Override source, Refusal refused);
   static void ForgetLoaded();

@@ -13,8 +13,10 @@ struct LogState {
   std::mutex mutex;
   Log::Level threshold = Log::Level::Info;
   int errorCount = 0;
+  int64_t errorsEver = 0;
   std::vector<std::string> errors;
   std::string lastError;
+  std::string latestError;
 };
 
 // Not one of the engine's globals: other threads log too, also while no engine runs.
@@ -31,8 +33,10 @@ void Log::Write(Level level, const std::string& text) {
   const std::scoped_lock lock(state.mutex);
   if (level == Level::Error) {
     ++state.errorCount;
+    ++state.errorsEver;
     if (state.errors.size() < KeptErrors) state.errors.push_back(text);
     state.lastError = text;
+    state.latestError = text;
   }
   if (level >= state.threshold) std::fprintf(stderr, "%s: %s\n", Labels[static_cast<int>(level)], text.c_str());
 }
@@ -51,6 +55,16 @@ std::vector<std::string> Log::TakeErrors() {
 std::string Log::TakeLastError() {
   const std::scoped_lock lock(State().mutex);
   return std::exchange(State().lastError, {});
+}
+
+int64_t Log::ErrorsEver() {
+  const std::scoped_lock lock(State().mutex);
+  return State().errorsEver;
+}
+
+std::string Log::LatestError() {
+  const std::scoped_lock lock(State().mutex);
+  return State().latestError;
 }
 
 void Log::SetThreshold(Level level) {

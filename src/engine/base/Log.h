@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ class Log {
   static std::vector<std::string> TakeErrors();
   // The last error logged since this was last asked, however many were taken meanwhile; empty if none was.
   static std::string TakeLastError();
+  // Errors since the process started, whatever was taken, and the last of them: for who watches for new ones.
+  static int64_t ErrorsEver();
+  static std::string LatestError();
 
   // Lines below this level are not printed.
   static void SetThreshold(Level level);

@@ -1,5 +1,6 @@
 #include "model/services/Services.h"
 
+#include "core/resources/StartTrial.h"
 #include "core/util/Singleton.h"
 #include "engine/storage/Preferences.h"
 #include "model/economy/CommonService.h"
@@ -85,7 +86,8 @@ void StartAll() {
 // reward credited on its way asks, is answered by it.
 void SaveServices() {
   Registry& registry = Global<Registry>();
-  if (registry.ServiceList.empty()) return;
+  // What a start on trial did must not outlive it if it fails; a save asked for meanwhile waits for its end.
+  if (registry.ServiceList.empty() || Global<StartTrial>().IsOnTrial()) return;
   const Utils::SavePass pass;
   BeforeSave().Raise();
   for (IService* service : registry.ServiceList) service->Save();

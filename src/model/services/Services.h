@@ -39,7 +39,7 @@ class Services {
   // The one way to ask for a save, for a change that must survive a kill: all services are saved with the writes of
   // this frame, when it commits, so that no row reaches the file without the rest. `Preferences::Flush` commits at once
   // and so saves what was asked for. Pause and quit save all services themselves, before anything else hears of them.
-  // Nothing is saved until the services are loaded.
+  // Nothing is saved until the services are loaded, nor while a start is on trial.
   static void SaveWithFrame();
 
   // True after the save when the game goes to the background, false when it comes back.

@@ -1,0 +1,84 @@
+// Puts a start that uses downloaded files it has not stood on yet on trial, and finds by difference which of them to
+// blame when it does not stand. Reach it as Global<StartTrial>().
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Prelude.h"
+
+namespace barricade {
+
+// A file has stood once a start that used it stood; a changed file is new. A trial first uses all new files at once.
+// When that fails, the start on the files that stood alone must stand, or no downloaded file is to blame. Then the
+// failing files are halved until one alone fails beside all that stood, which is put away, and the rest are tried
+// again: the loads grow with the number of culprits times the logarithm of the new files.
+//
+// A file put away for a failure seen in the run is not fetched again with the same digest. The record is a file of its
+// own in the data folder, written before each start on trial, so that a trial that a crash or a kill ended counts as
+// failed at the next start. A quit ends no trial: the next start makes it again.
+class StartTrial {
+ public:
+  static constexpr const char* RECORD_FILE_NAME = "startTrial.json";
+
+  enum class Next { Play, StartAgain, Notice };
+
+  // Before a start loads anything: chooses the downloaded files that it uses, and whether it is on trial.
+  void Prepare();
+  bool IsOnTrial() const { return attempt_.has_value(); }
+  // Counts the starts on trial, so a watcher tells one from the next.
+  int64_t TrialNumber() const { return trialNumber_; }
+  // The errors logged before the start on trial began (Log::ErrorsEver): those after it fail it.
+  int64_t ErrorsBefore() const { return errorsBefore_; }
+
+  // The start on trial stood: the game plays on, or starts again when more files are to be tried.
+  Next Stood();
+  // A start failed. Without a trial, those files that it used are tried again. `Notice` when no downloaded file is
+  // to blame, since even a start without any failed.
+  Next Failed(const std::string& reason);
+  // For a start that is broken off, and made again: it is neither failed nor stood.
+  void Abandon();
+  // An error after the trial: the files in force that it names are put away.
+  void Blame(const std::string& error);
+  // Whether a file of that name and digest was put away, so fetching it again would only fail the same way. A mended
+  // file has another digest.
+  bool WasPutAway(const std::string& name, const std::string& md5) const;
+
+ private:
+  // What is to be tried, and what is known: the start on what stood stands, and with all of `failing` it fails.
+  struct Search {
+    std::vector<std::string> failing;
+    std::vector<std::string> untested;
+    bool baseStood = false;
+    std::string reason;
+    // The last failure was a start that never ended, which a player may also have caused.
+    bool unseen = false;
+  };
+
+  void ReadRecord();
+  void WriteRecord() const;
+  void Forget(const std::map<std::string, std::string>& present);
+  void AddNew(const std::map<std::string, std::string>& present);
+  void Judge(bool stood);
+  void Settle();
+  std::optional<std::vector<std::string>> NextAttempt() const;
+  void Serve(const std::map<std::string, std::string>& present);
+  // `forGood` keeps the digest, so the same file is not fetched again.
+  void PutAway(const std::string& name, const std::string& reason, bool forGood);
+
+  bool read_ = false;
+  // By file name, the stamp of the file that stood.
+  std::map<std::string, std::string> stood_;
+  std::optional<Search> search_;
+  // By file name, the digest of the last one put away.
+  std::map<std::string, std::string> putAway_;
+  // The new files in force in the start on trial, beyond those that stood.
+  std::optional<std::vector<std::string>> attempt_;
+  int64_t trialNumber_ = 0;
+  int64_t errorsBefore_ = 0;
+};
+
+}  // namespace barricade
