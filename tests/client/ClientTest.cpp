@@ -21,7 +21,8 @@ constexpr const char* GrantedOrdersKey = "Test.GrantedOrders";
 }  // namespace
 
 RecordingPorts::RecordingPorts() {
-  for (const std::string_view id : Split(Global<Preferences>().GetString(GrantedOrdersKey), ',')) {
+  const std::string granted = Global<Preferences>().GetString(GrantedOrdersKey);
+  for (const std::string_view id : Split(granted, ',')) {
     if (!id.empty()) grantedOrders.emplace(id);
   }
 }

@@ -147,7 +147,7 @@ void CommonService::SetMaxLevel(int level) {
 }
 
 void CommonService::SetPlayerLevel(bool init) {
-  const int area = (_maxLevel + 9) / 10;
+  const int area = _maxLevel / 10 + (_maxLevel % 10 != 0 ? 1 : 0);
   if (PlayerLevel >= area) return;
   PlayerLevel = area;
   if (!init) PlayerLevelChange.Raise();

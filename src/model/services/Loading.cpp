@@ -147,11 +147,13 @@ int ReadSavedInt(const std::string& key, int fallback, int low, int high) {
   return fallback;
 }
 
+// Compared before it is cut to an int, so that a number past the width is not taken for the largest one.
 int SavedInt(const JToken& record, std::string_view member, int fallback, int low, int high) {
-  const int number = record[member].OptInt(fallback);
-  if (number >= low && number <= high) return number;
+  const JToken value = record[member];
+  const double number = value.OptDouble(fallback);
+  if (number >= low && number <= high) return value.OptInt(fallback);
   throw std::runtime_error(
-      fmt::format("its {} holds {}, {}", MemberPath(record.Name(), member), number, Unplayed(low, high)));
+      fmt::format("its {} holds {}, {}", MemberPath(record.Name(), member), value.OptString(), Unplayed(low, high)));
 }
 
 int64_t ReadSavedLong(const std::string& key, int64_t fallback) {
