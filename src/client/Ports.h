@@ -36,6 +36,8 @@ class ClientPorts {
   virtual void NoteOrderGranted(const std::string& orderId) = 0;
   // Saves all progress with the writes of this frame, when they are committed.
   virtual void SaveProgress() = 0;
+  // True while a save asked for has not reached the store, or there is no progress to ask about yet.
+  virtual bool IsProgressSaveDue() = 0;
 };
 
 }  // namespace barricade

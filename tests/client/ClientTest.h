@@ -27,6 +27,8 @@ struct RecordingPorts : ClientPorts {
   void NoteOrderGranted(const std::string& orderId) override { grantedOrders.insert(orderId); }
   // The diamonds now, and the record of granted orders in the preferences, as the game's save does.
   void SaveProgress() override;
+  // Its save is written at once.
+  bool IsProgressSaveDue() override { return false; }
 
   Ref<UIMod> menu;
   std::vector<std::string> tips;

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "battle/flow/GameManager.h"
 #include "client/account/TLPassUI.h"
 #include "client/host/Client.h"
@@ -348,6 +350,26 @@ TEST_F(TrialTest, ADamagedSaveBesideAGoodPatchBlamesNoDownloadedFile) {
   ExpectFatalStart("CommonInfo");
   EXPECT_TRUE(Kept(data, "ShopBuff"));
   EXPECT_NE(GetDriver().Finish(), 0);
+}
+
+// A table that loads but names an enemy that is not there fails only once a wave needs one, with an error that names
+// no file: the next start tries the files again, finds the table by difference, and reads the game anew without it.
+TEST_F(TrialTest, ATableThatNamesWhatIsNotThereIsFoundAtTheNextStart) {
+  GetDriver();
+  const std::filesystem::path data = folder.Path() / "table";
+  const std::string levels = std::regex_replace(*Resources::ReadShipped("LevelData", ".json"),
+                                                std::regex(R"("EnemyIds": "[0-9,]*")"), R"("EnemyIds": "9999")");
+  Publish(data, "LevelData", {{"LevelData.json", levels}});
+  FetchAndTry(data);
+  Do("sample");
+  Do("wait 20");
+  GetDriver().TakeErrors();
+  GetDriver().Restart();
+  Do("wait 45");
+  GetDriver().TakeErrors();
+  EXPECT_FALSE(Kept(data, "LevelData"));
+  GetDriver().Restart();
+  ExpectStanding("after a table that names what is not there");
 }
 
 TEST_F(TrialTest, AKillDuringTheTrialCountsAgainstWhatWasOnTrial) {

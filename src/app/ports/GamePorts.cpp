@@ -46,6 +46,8 @@ void GamePorts::NoteOrderGranted(const std::string& orderId) { Services::Common(
 
 void GamePorts::SaveProgress() { Services::SaveWithFrame(); }
 
+bool GamePorts::IsProgressSaveDue() { return !Services::IsLoaded() || Services::IsSaveDue(); }
+
 void GamePorts::PauseMusic() {
   if (const Ref<AudioManager> audio = AudioManager::Ins()) audio->PauseMusic();
 }

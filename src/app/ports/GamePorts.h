@@ -25,6 +25,7 @@ class GamePorts : public ClientPorts, public ModelPorts, public BattlePorts, pub
   bool WasOrderGranted(const std::string& orderId) override;
   void NoteOrderGranted(const std::string& orderId) override;
   void SaveProgress() override;
+  bool IsProgressSaveDue() override;
   void PauseMusic() override;
   void UnPauseMusic() override;
   void PlaySfx(const std::string& clipPath) override;

@@ -212,6 +212,7 @@ void StartTrial::Serve(const std::map<std::string, std::string>& present) {
 
 StartTrial::Next StartTrial::Stood() {
   if (!attempt_) return Next::Play;
+  lastStood_ = trialNumber_;
   Judge(true);
   Settle();
   const bool more = NextAttempt().has_value();
@@ -256,6 +257,15 @@ bool StartTrial::WasPutAway(const std::string& name, const std::string& md5) con
   return found != putAway_.end() && MD5Util::EqualIgnoreCase(found->second, md5);
 }
 
+// An error that names no file may still come of one, as a table that names a template that is not there: the files in
+// force are tried again at the next start, which finds by difference whether one of them is to blame.
+void StartTrial::Doubt(const std::string& error) {
+  if (stood_.empty()) return;
+  Log::Warning("An error after the start names no downloaded file, so the next start tries them again: {}", error);
+  stood_.clear();
+  WriteRecord();
+}
+
 void StartTrial::Blame(const std::string& error) {
   if (IsOnTrial()) return;
   const auto named = [&](const auto& entry) {
@@ -263,7 +273,7 @@ void StartTrial::Blame(const std::string& error) {
   };
   std::map<std::string, std::string> blamed;
   std::ranges::copy_if(stood_, std::inserter(blamed, blamed.end()), named);
-  if (blamed.empty()) return;
+  if (blamed.empty()) return Doubt(error);
   for (const auto& [name, stamp] : blamed) {
     stood_.erase(name);
     PutAway(name, fmt::format("an error after the start named it: {}", error), true);

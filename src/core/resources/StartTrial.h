@@ -36,12 +36,16 @@ class StartTrial {
 
   // The start on trial stood: the game plays on, or starts again when more files are to be tried.
   Next Stood();
+  // Whether that start on trial stood. What a start on trial read may hold downloaded files that another start holds
+  // back, unless it stood.
+  bool HasStood(int64_t trialNumber) const { return trialNumber == lastStood_; }
   // A start failed. Without a trial, those files that it used are tried again. `Notice` when no downloaded file is
   // to blame, since even a start without any failed.
   Next Failed(const std::string& reason);
   // For a start that is broken off, and made again: it is neither failed nor stood.
   void Abandon();
-  // An error after the trial: the files in force that it names are put away.
+  // An error after the trial: the files in force that it names are put away. When it names none, they are all tried
+  // again at the next start.
   void Blame(const std::string& error);
   // Whether a file of that name and digest was put away, so fetching it again would only fail the same way. A mended
   // file has another digest.
@@ -63,6 +67,7 @@ class StartTrial {
   void Forget(const std::map<std::string, std::string>& present);
   void AddNew(const std::map<std::string, std::string>& present);
   void Judge(bool stood);
+  void Doubt(const std::string& error);
   void Settle();
   std::optional<std::vector<std::string>> NextAttempt() const;
   void Serve(const std::map<std::string, std::string>& present);
@@ -78,6 +83,7 @@ class StartTrial {
   // The new files in force in the start on trial, beyond those that stood.
   std::optional<std::vector<std::string>> attempt_;
   int64_t trialNumber_ = 0;
+  int64_t lastStood_ = 0;
   int64_t errorsBefore_ = 0;
 };
 

@@ -53,6 +53,12 @@ void Timer::WaitDialog(Action cb, float wait, bool checkPlot) {
   timer.WaitQueue.push_back(std::move(cb));
 }
 
+void Timer::Reset() {
+  Timer& timer = *Ins();
+  timer.StopAllRoutines();
+  timer.WaitQueue.clear();
+}
+
 bool Timer::IsDialogShow() { return Global<ScreenTests>().dialog && Global<ScreenTests>().dialog(); }
 bool Timer::IsPlotShow() { return Global<ScreenTests>().plot && Global<ScreenTests>().plot(); }
 void Timer::SetDialogTest(std::function<bool()> test) { Global<ScreenTests>().dialog = std::move(test); }

@@ -27,6 +27,8 @@ class Timer : public Component {
   // Queues `cb` until no dialog, and with `checkPlot` no guide step, is shown. The call that finds the queue empty
   // decides `wait` (real seconds before the first look) and `checkPlot` for all that join it.
   static void WaitDialog(Action cb, float wait = 0, bool checkPlot = true);
+  // Ends every task and drops every waiting action, for a start that reads the game anew as a new run would.
+  static void Reset();
 
   // Both are false until the layer that knows has handed in its test.
   static bool IsDialogShow();

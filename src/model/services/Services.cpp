@@ -2,6 +2,7 @@
 
 #include "core/resources/StartTrial.h"
 #include "core/util/Singleton.h"
+#include "engine/base/Engine.h"
 #include "engine/storage/Preferences.h"
 #include "model/economy/CommonService.h"
 #include "model/economy/DoubleAttackService.h"
@@ -40,6 +41,14 @@ struct Registry {
   std::vector<IService*> ServiceList;
   Event<bool> applicationPause;
   bool saveDue = false;
+  // The start on trial that read them, or 0.
+  int64_t trial = 0;
+};
+
+// Services dropped in this frame, freed at its end, since handlers of the frame may still hold them.
+struct Forgotten : Tracked {
+  std::vector<std::unique_ptr<IOnlyLoadService>> services;
+  bool freeing = false;
 };
 
 template <class T>
@@ -117,6 +126,8 @@ class ServicesHost : public Component {
 void Services::LoadServices() {
   AutoInstance<ServicesHost>("Services[auto]");
   if (IsLoaded()) return;
+  const StartTrial& trial = Global<StartTrial>();
+  Global<Registry>().trial = trial.IsOnTrial() ? trial.TrialNumber() : 0;
   LoadInOrder<AdService, TodayService, CommonService, TaskService, PassportService, AchievementService, ShopService,
               LevelService, SignService, DoubleAttackService, ResearchService, EquipService, SkillService, GameService,
               HeroService, PackageService, TeamService, ParkService, OnlineBoxService, barricade::LevelBoxService,
@@ -125,6 +136,24 @@ void Services::LoadServices() {
 }
 
 bool Services::IsLoaded() { return !Global<Registry>().ServiceList.empty(); }
+
+bool Services::ForgetIfReadByFailedTrial() {
+  Registry& registry = Global<Registry>();
+  if (registry.trial == 0 || Global<StartTrial>().HasStood(registry.trial) || registry.all.empty()) return false;
+  Log::Warning("The game is read again from the save, since the start on trial that read it did not stand");
+  Forgotten& forgotten = Global<Forgotten>();
+  std::ranges::move(registry.all, std::back_inserter(forgotten.services));
+  registry.all.clear();
+  registry.ServiceList.clear();
+  registry.saveDue = false;
+  registry.trial = 0;
+  if (!std::exchange(forgotten.freeing, true)) {
+    Engine::Current().On(Phase::Commit).Subscribe(forgotten, [&forgotten] { forgotten.services.clear(); });
+  }
+  return true;
+}
+
+bool Services::IsSaveDue() { return Global<Registry>().saveDue; }
 
 void Services::SaveWithFrame() { Global<Registry>().saveDue = true; }
 

@@ -36,6 +36,12 @@ class Services {
   // read, throws a `LoadError` that names it. Nothing is stored then, not on quit either, and the slots stay empty.
   static void LoadServices();
   static bool IsLoaded();
+  // A start on trial saves nothing, and reads the tables with downloaded files that a start after it may hold back. So
+  // when it did not stand, the services it read are dropped, to be read again from the save and the files in force, and
+  // true is answered: what they had scheduled must end too. They are freed at the end of the frame.
+  static bool ForgetIfReadByFailedTrial();
+  // Whether a save of all services was asked for and has not been made yet.
+  static bool IsSaveDue();
   // The one way to ask for a save, for a change that must survive a kill: all services are saved with the writes of
   // this frame, when it commits, so that no row reaches the file without the rest. `Preferences::Flush` commits at once
   // and so saves what was asked for. Pause and quit save all services themselves, before anything else hears of them.

@@ -176,6 +176,7 @@ void ModMenu::StartClient() {
 }
 
 void ModMenu::StartGame() {
+  if (Services::ForgetIfReadByFailedTrial()) Timer::Reset();
   ForgetPassedCheckIfPatchSetAside();
   CheckUpdateIfNeed();
   if (Services::IsLoaded()) {
