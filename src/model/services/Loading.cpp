@@ -1,5 +1,7 @@
 #include "model/services/Loading.h"
 
+#include <limits>
+
 #include "core/security/PlayerPrefsAES.h"
 #include "engine/text/Format.h"
 #include "model/services/SaveCapture.h"
@@ -152,8 +154,10 @@ int SavedInt(const JToken& record, std::string_view member, int fallback, int lo
   const JToken value = record[member];
   const double number = value.OptDouble(fallback);
   if (number >= low && number <= high) return value.OptInt(fallback);
+  const bool wider = number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max();
   throw std::runtime_error(
-      fmt::format("its {} holds {}, {}", MemberPath(record.Name(), member), value.OptString(), Unplayed(low, high)));
+      fmt::format("its {} holds {}, {}", MemberPath(record.Name(), member), value.OptString(),
+                  wider ? "where its save writes a whole number of 32 bits" : Unplayed(low, high)));
 }
 
 int64_t ReadSavedLong(const std::string& key, int64_t fallback) {
