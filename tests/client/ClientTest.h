@@ -27,8 +27,8 @@ struct RecordingPorts : ClientPorts {
   void NoteOrderGranted(const std::string& orderId) override { grantedOrders.insert(orderId); }
   // The diamonds now, and the record of granted orders in the preferences, as the game's save does.
   void SaveProgress() override;
-  // Its save is written at once.
-  bool IsProgressSaveDue() override { return false; }
+  // Its save is written at once, unless a test holds it back.
+  bool IsProgressSaveDue() override { return saveDue; }
 
   Ref<UIMod> menu;
   std::vector<std::string> tips;
@@ -37,6 +37,7 @@ struct RecordingPorts : ClientPorts {
   int diamonds = 0;
   int savedDiamonds = 0;
   std::set<std::string> grantedOrders;
+  bool saveDue = false;
 };
 
 class ClientTest : public EngineTest {

@@ -10,6 +10,9 @@
 namespace barricade {
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
+
 constexpr const char* OneProduct =
     R"([{"id":1,"name":"Pack","payload":[{"diamond":5}],"info":{},"usPrice":0.5,"cnPrice":3,"googlePlayID":"pack","order":1}])";
 
@@ -160,6 +163,49 @@ TEST_F(Store, AnOrderHandedOverAgainIsGrantedOnceAndAcknowledgedEachTime) {
   EXPECT_EQ(ports->diamonds, 60);
   EXPECT_EQ(handedOver, 3);
   EXPECT_EQ(acknowledged, std::vector<std::string>(3, R"(["a"])"));
+}
+
+// A start on trial saves nothing, and a failed one reads the progress anew: an order is acknowledged only once the save
+// that holds it is made, and not at all when the progress read again does not hold it.
+TEST_F(Store, AnOrderIsAcknowledgedOnlyOnceTheSaveThatHoldsItIsMade) {
+  std::mutex mutex;
+  std::vector<std::string> acknowledged;
+  bool paid = false;
+  server.emplace(0, [&](const ServerRequest& request) {
+    const std::lock_guard lock(mutex);
+    const JObject payload = JObject::OptParse(Inflate(request.body, 1 << 16).value_or(""))["P"].OptObject();
+    if (request.path == "/api/order/acknowledge") acknowledged.push_back(payload["orderIds"].ToString());
+    if (!paid) return ServerReply{200, "text/plain", R"({"P":[]})"};
+    return ServerReply{200, "text/plain", R"({"P":[{"orderId":"a","payload":[{"diamond":60}],"count":1}]})"};
+  });
+  BuildSettings::Current().UseServer(server->Origin());
+  const auto acknowledgements = [&] {
+    const std::lock_guard lock(mutex);
+    return acknowledged.size();
+  };
+  StartClient();
+  {
+    const std::lock_guard lock(mutex);
+    paid = true;
+  }
+  ports->saveDue = true;
+  client->IAP->Ready();
+  RunFor(0.5);
+  EXPECT_EQ(ports->diamonds, 60);
+  EXPECT_EQ(acknowledgements(), 0u);
+  ports->saveDue = false;
+  RunFor(0.5);
+  EXPECT_EQ(acknowledgements(), 1u);
+
+  // Handed over again while a save is due, and the progress then read again without it.
+  ports->saveDue = true;
+  client->IAP->Ready();
+  RunFor(0.5);
+  ports->grantedOrders.clear();
+  ports->saveDue = false;
+  RunFor(0.5);
+  server.reset();
+  EXPECT_EQ(acknowledged.size(), 1u);
 }
 
 TEST_F(Store, RepliesOfTheWrongShapeSellAndGrantNothing) {
