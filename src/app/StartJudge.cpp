@@ -41,6 +41,8 @@ bool BattleRuns() {
 
 void StartJudge::Install() {
   StartJudge& judge = Global<StartJudge>();
+  // Errors of an engine before this one are no news of its files.
+  judge.errorsSeen_ = Log::ErrorsEver();
   Engine::Current().On(Phase::Input).Subscribe(judge, [&judge] { judge.Look(); });
 }
 

@@ -1,10 +1,16 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <regex>
 
 #include "battle/flow/GameManager.h"
 #include "client/account/TLPassUI.h"
 #include "client/host/Client.h"
 #include "core/localization/Localization.h"
+#include "core/resources/DownloadFolder.h"
 #include "core/resources/ResManager.h"
+#include "core/resources/StartTrial.h"
 #include "core/security/DESUtil.h"
 #include "core/security/MD5Util.h"
 #include "core/security/PlayerPrefsAES.h"
@@ -89,6 +95,16 @@ class TrialTest : public StartTest {
     EXPECT_THAT(Texts(), IsSupersetOf({"Shop", "Team"})) << label;
     EXPECT_THAT(Buttons(), Not(IsEmpty())) << label;
     EXPECT_EQ(GetDriver().ErrorCount(), 0) << label;
+  }
+
+  // A byte copy of a shipped template, which any start stands on.
+  void PublishGood(const std::filesystem::path& data, const std::string& name) {
+    Publish(data, fmt::format("Kit_!_{}", name),
+            {{fmt::format("{}.xml", name), *Resources::ReadShipped(fmt::format("Kit/{}", name), ".xml")}});
+  }
+
+  bool WaitForTrial() {
+    return WaitUntil([] { return Global<StartTrial>().IsOnTrial(); });
   }
 
   static bool Kept(const std::filesystem::path& data, const std::string& patch) {
@@ -324,10 +340,7 @@ TEST_F(TrialTest, AnyBrokenFileOfAnyKindIsPutAwayAndTheNextStartStands) {
 TEST_F(TrialTest, TwoBrokenTemplatesGoAndTheGoodOnesOfTheSameLoadStay) {
   GetDriver();
   const std::filesystem::path data = folder.Path() / "two";
-  for (const char* good : {"Label", "IconButton", "Counter"}) {
-    Publish(data, fmt::format("Kit_!_{}", good),
-            {{fmt::format("{}.xml", good), *Resources::ReadShipped(fmt::format("Kit/{}", good), ".xml")}});
-  }
+  for (const char* good : {"Label", "IconButton", "Counter"}) PublishGood(data, good);
   Publish(data, "Kit_!_Pressable", {{"Pressable.xml", R"(<Object name="x"/>)"}});
   Publish(data, "Kit_!_Badge", {{"Badge.xml", R"(<Template><Use template="Nope/Nothing"/></Template>)"}});
   FetchAndTry(data);
@@ -372,7 +385,8 @@ TEST_F(TrialTest, ATableThatNamesWhatIsNotThereIsFoundAtTheNextStart) {
   ExpectStanding("after a table that names what is not there");
 }
 
-TEST_F(TrialTest, AKillDuringTheTrialCountsAgainstWhatWasOnTrial) {
+// The start made once more after the kill fails by itself, and the file goes for good.
+TEST_F(TrialTest, ABrokenFileWhoseTrialAKillEndedGoesAfterOneMoreStart) {
   const std::filesystem::path data = folder.Path() / "kill";
   Publish(data, "UI_!_MainBoard", {{"MainBoard.xml", R"(<Object name="x"/>)"}});
   GetDriver().RestartIn(data, StartTime);
@@ -380,11 +394,84 @@ TEST_F(TrialTest, AKillDuringTheTrialCountsAgainstWhatWasOnTrial) {
   ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(data / "Update/UI_!_MainBoard"); }));
   Do("wait 2");
   GetDriver().Restart(Driver::Ending::Kill);
-  Do("wait 10");
+  Do("wait 45");
   EXPECT_FALSE(Kept(data, "UI_!_MainBoard"));
   GetDriver().TakeErrors();
   GetDriver().Restart();
   ExpectStanding("after a kill");
+}
+
+// A kill may be the player's: the start on trial is made once more on the same files, and only a second kill in a row
+// moves the search on. A file put away so comes again at the next update check.
+TEST_F(TrialTest, AKillDuringTheTrialCostsOneMoreStartAndNeverTheFile) {
+  GetDriver();
+  const std::filesystem::path data = folder.Path() / "kill";
+  PublishGood(data, "Label");
+  GetDriver().RestartIn(data, StartTime);
+  ASSERT_TRUE(WaitForTrial());
+  GetDriver().Restart(Driver::Ending::Kill);
+  EXPECT_TRUE(Global<StartTrial>().IsOnTrial());
+  EXPECT_TRUE(Global<DownloadFolder>().Find("Kit_!_Label"));
+  ExpectStanding("after one kill");
+  EXPECT_FALSE(Global<StartTrial>().IsOnTrial());
+  EXPECT_TRUE(Kept(data, "Kit_!_Label"));
+
+  PublishGood(data, "Counter");
+  GetDriver().Restart();
+  ASSERT_TRUE(WaitForTrial());
+  for (int kill = 0; kill < 2; ++kill) GetDriver().Restart(Driver::Ending::Kill);
+  // The start without the file that two kills ended.
+  EXPECT_TRUE(Global<StartTrial>().IsOnTrial());
+  EXPECT_FALSE(Global<DownloadFolder>().Find("Kit_!_Counter"));
+  ASSERT_TRUE(WaitUntil([&] { return !Kept(data, "Kit_!_Counter"); }));
+  GetDriver().Restart();
+  const auto back = [&] {
+    return MainBoard::Ins() && !Global<StartTrial>().IsOnTrial() && Global<DownloadFolder>().Find("Kit_!_Counter");
+  };
+  EXPECT_TRUE(WaitUntil(back, 60));
+  ExpectStanding("after two kills");
+  EXPECT_TRUE(Kept(data, "Kit_!_Label"));
+}
+
+// Unlike a kill, a crash that the game sees counts against what was on trial at once. Each crash is in a process of
+// its own, made before this one has a game.
+TEST_F(TrialTest, ACrashDuringTheTrialCountsAtOnce) {
+  const std::pair<const char*, void (*)()> crashes[] = {
+      {"segv", [] { std::raise(SIGSEGV); }},
+      {"terminate", [] { std::terminate(); }},
+  };
+  for (const auto& [name, crash] : crashes) {
+    const std::filesystem::path data = folder.Path() / name;
+    Guarded([&] {
+      const Engine engine(options.engine);
+      PublishGood(data, "Label");
+    });
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Guarded([&, crash = crash] {
+        options.engine.dataDir = data;
+        Driver driver(options, [](Game& game) { game.Start(); });
+        for (int look = 0; look < 600 && !Global<StartTrial>().IsOnTrial(); ++look) driver.Run("wait 0.1");
+        if (Global<StartTrial>().IsOnTrial()) crash();
+      });
+      _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << name;
+  }
+  for (const auto& [name, crash] : crashes) {
+    const std::filesystem::path data = folder.Path() / name;
+    GetDriver().RestartIn(data, StartTime);
+    ASSERT_TRUE(WaitUntil([&] { return MainBoard::Ins() && !Global<StartTrial>().IsOnTrial(); })) << name;
+    EXPECT_FALSE(Kept(data, "Kit_!_Label")) << name;
+    // Put away for good: the same bytes are not fetched again.
+    GetDriver().Restart();
+    ExpectStanding(name);
+    Do("wait 5");
+    EXPECT_FALSE(Kept(data, "Kit_!_Label")) << name;
+  }
 }
 
 }  // namespace

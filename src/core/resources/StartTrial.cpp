@@ -10,6 +10,7 @@
 #include "core/security/MD5Util.h"
 #include "engine/base/Engine.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/CrashMark.h"
 #include "engine/storage/Files.h"
 
 namespace barricade {
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
 fs::path RecordFile() { return Engine::Current().DataDir() / StartTrial::RECORD_FILE_NAME; }
+fs::path CrashFile() { return Engine::Current().DataDir() / StartTrial::CRASH_FILE_NAME; }
 
 // A file that the updater replaced has another time of writing, and mostly another size.
 std::string Stamp(const fs::path& file) {
@@ -72,6 +74,7 @@ void StartTrial::Prepare() {
   AddNew(present);
   Settle();
   attempt_ = NextAttempt();
+  unseenEnds_ = attempt_ && attempt_ == std::exchange(endedUnseen_, std::nullopt) ? 1 : 0;
   if (!attempt_) search_.reset();
   if (attempt_) ++trialNumber_;
   errorsBefore_ = Log::ErrorsEver();
@@ -94,6 +97,7 @@ void StartTrial::AddNew(const std::map<std::string, std::string>& present) {
 // A record that says a start was on trial is one whose start never ended.
 void StartTrial::ReadRecord() {
   read_ = true;
+  const std::optional<std::string> crash = TakeCrashMark(CrashFile());
   std::error_code error;
   if (!fs::exists(RecordFile(), error)) return;
   std::string text;
@@ -105,14 +109,24 @@ void StartTrial::ReadRecord() {
     search_ = Search{ReadNames(search["failing"]), ReadNames(search["untested"]), search["baseStood"].OptBool(),
                      search["reason"].OptString(), search["unseen"].OptBool()};
   }
-  if (record.Contains("attempt")) {
-    attempt_ = ReadNames(record["attempt"]);
-    Log::Warning("The last start ended while it was on trial");
-    if (!search_) search_.emplace();
-    search_->reason = "the start before ended while it was on trial";
-    search_->unseen = true;
-    Judge(false);
+  if (record.Contains("attempt")) EndedOnTrial(ReadNames(record["attempt"]), record["unseenEnds"].OptInt(), crash);
+}
+
+// A crash that the game saw fails the trial. An end that it did not see may have been a kill by the player or the
+// system, which says nothing of the files: the start is made once more on them, and only a second such end fails.
+void StartTrial::EndedOnTrial(Names attempt, int unseenEnds, const std::optional<std::string>& crash) {
+  if (!crash && unseenEnds == 0) {
+    Log::Warning("The last start ended while it was on trial, and is made again on the same files");
+    endedUnseen_ = std::move(attempt);
+    return;
   }
+  attempt_ = std::move(attempt);
+  if (!search_) search_.emplace();
+  search_->reason = crash ? fmt::format("the start before crashed on trial ({})", *crash)
+                          : "the start before ended twice while it was on trial";
+  search_->unseen = !crash;
+  Log::Warning("The last start failed on trial: {}", search_->reason);
+  Judge(false);
 }
 
 void StartTrial::WriteRecord() const {
@@ -129,8 +143,15 @@ void StartTrial::WriteRecord() const {
                                  {"unseen", search_->unseen}});
   }
   if (attempt_) record.Add("attempt", JArray::From(*attempt_));
+  if (attempt_ && unseenEnds_ > 0) record.Add("unseenEnds", unseenEnds_);
   if (!Guarded([&] { ReplaceFile(RecordFile(), record.ToString()); })) {
     Log::Warning("The record of the start's trial cannot be written");
+  }
+  // A crash is told apart from a kill only while the record says that a start is on trial.
+  if (attempt_) {
+    MarkCrashesIn(CrashFile());
+  } else {
+    StopMarkingCrashes();
   }
 }
 
@@ -248,6 +269,11 @@ void StartTrial::PutAway(const std::string& name, const std::string& reason, boo
   DownloadFolder& folder = Global<DownloadFolder>();
   if (const auto found = folder.Files().find(name); forGood && found != folder.Files().end()) {
     Guarded([&] { putAway_[name] = MD5Util::GetMD5ForFile(found->second); });
+  }
+  if (forGood) {
+    comesAgain_.erase(name);
+  } else {
+    comesAgain_.insert(name);
   }
   folder.PutAway(name, reason);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,17 @@ namespace barricade {
 // failing files are halved until one alone fails beside all that stood, which is put away, and the rest are tried
 // again: the loads grow with the number of culprits times the logarithm of the new files.
 //
-// A file put away for a failure seen in the run is not fetched again with the same digest. The record is a file of its
-// own in the data folder, written before each start on trial, so that a trial that a crash or a kill ended counts as
-// failed at the next start. A quit ends no trial: the next start makes it again.
+// The record is a file of its own in the data folder, written before each start on trial, so that the next start knows
+// how one ended that did not come back. A crash that the game sees marks a file beside it as the game dies, and
+// counts as failed. An end that it does not see, as a kill, may have been the player's: the start is made once more on
+// the same files, and a second such end in a row counts as failed. A quit ends no trial: the next start makes it again.
+//
+// A file put away for a failure seen in the run is not fetched again with the same digest. One put away after ends
+// that were not seen may have done no wrong, and the updater fetches it again at its next check.
 class StartTrial {
  public:
   static constexpr const char* RECORD_FILE_NAME = "startTrial.json";
+  static constexpr const char* CRASH_FILE_NAME = "startTrial.crash";
 
   enum class Next { Play, StartAgain, Notice };
 
@@ -50,6 +56,9 @@ class StartTrial {
   // Whether a file of that name and digest was put away, so fetching it again would only fail the same way. A mended
   // file has another digest.
   bool WasPutAway(const std::string& name, const std::string& md5) const;
+  // Whether the file of that name was put away in this run after starts that ended unseen, so that it is to be
+  // fetched again.
+  bool MayComeAgain(const std::string& name) const { return comesAgain_.contains(name); }
 
  private:
   // What is to be tried, and what is known: the start on what stood stands, and with all of `failing` it fails.
@@ -63,6 +72,7 @@ class StartTrial {
   };
 
   void ReadRecord();
+  void EndedOnTrial(std::vector<std::string> attempt, int unseenEnds, const std::optional<std::string>& crash);
   void WriteRecord() const;
   void Forget(const std::map<std::string, std::string>& present);
   void AddNew(const std::map<std::string, std::string>& present);
@@ -82,6 +92,12 @@ class StartTrial {
   std::map<std::string, std::string> putAway_;
   // The new files in force in the start on trial, beyond those that stood.
   std::optional<std::vector<std::string>> attempt_;
+  // How many starts on the attempt's files in a row ended unseen.
+  int unseenEnds_ = 0;
+  // The files of a start on trial that ended unseen, until the next start is made on them.
+  std::optional<std::vector<std::string>> endedUnseen_;
+  // The names of the files put away that may come again.
+  std::set<std::string> comesAgain_;
   int64_t trialNumber_ = 0;
   int64_t lastStood_ = 0;
   int64_t errorsBefore_ = 0;

@@ -72,12 +72,17 @@ void UpdateManager::Init(int versionCode) {
 }
 
 // A patch that was set aside counts as never fetched: a check neither repairs it nor passes over a newer one of the
-// same version. Until the manifest has been read, the names wait.
+// same version. One that may have done no wrong is fetched again at the next check, since the manifest no longer
+// holds all of its patch level: the server lists the level's files again. Until the manifest has been read, the names
+// wait.
 void UpdateManager::ForgetSetAside() {
   if (!_patchIndexLocal) return;
   const std::set<std::string> names = Global<DownloadFolder>().TakeSetAside();
   if (std::erase_if(_patchIndexLocal->Patches, [&](const auto& entry) { return names.contains(entry.first); }) == 0) {
     return;
+  }
+  if (std::ranges::any_of(names, [](const std::string& name) { return Global<StartTrial>().MayComeAgain(name); })) {
+    _patchIndexLocal->PatchVersion = 0;
   }
   _patchIndexLocal->CalcTotalSize();
   try {
