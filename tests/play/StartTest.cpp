@@ -81,6 +81,12 @@ class TrialTest : public StartTest {
     ReplaceFile(data / "server/patches" / patch, Bundle::Pack(files));
   }
 
+  void PublishWavesOfAMissingEnemy(const std::filesystem::path& data) {
+    const std::string levels = std::regex_replace(*Resources::ReadShipped("LevelData", ".json"),
+                                                  std::regex(R"("EnemyIds": "[0-9,]*")"), R"("EnemyIds": "9999")");
+    Publish(data, "LevelData", {{"LevelData.json", levels}});
+  }
+
   // The start that fetches the files, the restart in which they are tried, and the search for those to blame.
   void FetchAndTry(const std::filesystem::path& data) {
     GetDriver().RestartIn(data, StartTime);
@@ -365,14 +371,11 @@ TEST_F(TrialTest, ADamagedSaveBesideAGoodPatchBlamesNoDownloadedFile) {
   EXPECT_NE(GetDriver().Finish(), 0);
 }
 
-// A table that loads but names an enemy that is not there fails only once a wave needs one, with an error that names
-// no file: the next start tries the files again, finds the table by difference, and reads the game anew without it.
+// In an advanced game too, a table that names an enemy that is not there goes, and the game plays on without it.
 TEST_F(TrialTest, ATableThatNamesWhatIsNotThereIsFoundAtTheNextStart) {
   GetDriver();
   const std::filesystem::path data = folder.Path() / "table";
-  const std::string levels = std::regex_replace(*Resources::ReadShipped("LevelData", ".json"),
-                                                std::regex(R"("EnemyIds": "[0-9,]*")"), R"("EnemyIds": "9999")");
-  Publish(data, "LevelData", {{"LevelData.json", levels}});
+  PublishWavesOfAMissingEnemy(data);
   FetchAndTry(data);
   Do("sample");
   Do("wait 20");
@@ -380,6 +383,18 @@ TEST_F(TrialTest, ATableThatNamesWhatIsNotThereIsFoundAtTheNextStart) {
   GetDriver().Restart();
   Do("wait 45");
   GetDriver().TakeErrors();
+  EXPECT_FALSE(Kept(data, "LevelData"));
+  GetDriver().Restart();
+  ExpectStanding("after a table that names what is not there");
+}
+
+// The tables are checked against each other at every start, also one after an update that keeps the services it
+// read before, so the start on trial fails at once, before any wave needs the enemy, and the table goes.
+TEST_F(TrialTest, ATableThatNamesWhatIsNotThereFailsTheStartThatReadsIt) {
+  GetDriver();
+  const std::filesystem::path data = folder.Path() / "new";
+  PublishWavesOfAMissingEnemy(data);
+  FetchAndTry(data);
   EXPECT_FALSE(Kept(data, "LevelData"));
   GetDriver().Restart();
   ExpectStanding("after a table that names what is not there");
