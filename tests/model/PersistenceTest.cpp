@@ -265,6 +265,7 @@ TEST_F(PersistenceTest, ATableThatNamesWhatIsNotThereFailsTheLoadByItsFile) {
       {"EquipDrawData", R"("EquipLevel": 2)", R"("EquipLevel": 9)",
        "EquipDrawData.json: row 3 names grade 9, which EquipData.json lacks"},
       {"EnemyData", R"("EnemyID": 3005)", R"("EnemyID": 3105)", "EnemyData.json lacks boss 3005, which the game names"},
+      {"TaskData", R"("Type": 3,)", R"("Type": 9,)", "TaskData.json lacks task 3, which the game names"},
       {"SignData", R"("Day": 3, "ItemIds": "2")", R"("Day": 3, "ItemIds": "77")",
        "SignData.json: row 3 names item 77, which the game lacks"},
       // Only the first number of an award is an item.

@@ -232,6 +232,9 @@ TEST_F(StartTest, ATableThatCannotBeReadIsSetAsideAndItsMendArrivesAtTheNextStar
     return found;
   };
   publish(R"([{"Type": 0, )");
+  // The game starts again on the table as soon as it has it, and at once once more without it, as that start fails.
+  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(folder.Path() / "Update/.patchIndex"); }));
+  Do("wait 10");
   OpenBoard();
   const std::vector<int> builtIn = targets();
   for (int start = 0; start < 3; ++start) {
@@ -241,12 +244,15 @@ TEST_F(StartTest, ATableThatCannotBeReadIsSetAsideAndItsMendArrivesAtTheNextStar
   }
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Update/TaskData"));
 
-  publish(R"([{"Type": 0, "Target": 900, "KeyCount": 30}])");
+  // Every kind of task, since play counts each of them.
+  std::string mended = *Resources::ReadShipped("TaskData", ".json");
+  mended.replace(mended.find(R"("Target": 600)"), std::strlen(R"("Target": 600)"), R"("Target": 900)");
+  publish(mended);
   GetDriver().Restart();
   ASSERT_TRUE(WaitForRestart());
   GetDriver().Restart();
   WaitForBoard();
-  EXPECT_THAT(targets(), ElementsAre(900));
+  EXPECT_THAT(targets(), AllOf(Contains(900), Not(Contains(600))));
 }
 
 TEST_F(StartTest, WhateverADownloadedFileMakesFailIsSetAsideAndTheGameGoesOnWithoutIt) {

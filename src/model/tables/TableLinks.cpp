@@ -1,10 +1,12 @@
 #include "model/tables/TableLinks.h"
 
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "engine/text/Format.h"
 #include "model/Types.h"
+#include "model/heroes/TeamService.h"
 #include "model/services/Loading.h"
 #include "model/services/Utils.h"
 #include "model/tables/GameService.h"
@@ -84,6 +86,12 @@ std::vector<int> NumbersOf(const Values& values) {
   return numbers;
 }
 
+std::vector<int> Counting(int first, int count) {
+  std::vector<int> numbers(count);
+  std::iota(numbers.begin(), numbers.end(), first);
+  return numbers;
+}
+
 }  // namespace
 
 TableLinks& TableLinks::Link(TableColumn from, std::string_view noun, TableColumn to, Cell cell) {
@@ -110,9 +118,13 @@ void TableLinks::Check() const {
 // Only references that a look-up follows: one that misses would fail play, or a draw that finds nothing to pick.
 const TableLinks& GameTableLinks() {
   static const TableLinks links = [] {
-    std::vector<int> bosses;
-    for (int id = GameService::FirstBoss; id <= GameService::LastBoss; ++id) bosses.push_back(id);
+    const std::vector<int> bosses =
+        Counting(GameService::FirstBoss, GameService::LastBoss - GameService::FirstBoss + 1);
     const std::vector<int> items = NumbersOf(EnumValues<ItemType>());
+    std::vector<int> research = NumbersOf(EnumValues<ResearchType>());
+    std::erase(research, static_cast<int>(ResearchType::None));
+    // The places of the team that a new game plays with.
+    const std::vector<int> firstTeam = Counting(0, TeamService::TeamPlaceCount);
     TableLinks made;
     made.Link({"LevelData", "EnemyIds"}, "enemy", {"EnemyData", "EnemyID"})
         .Link({"AdvanceHeroData", "RoleType"}, "role", {"HeroRoleData", "RoleType"})
@@ -121,7 +133,11 @@ const TableLinks& GameTableLinks() {
         .Link({"EquipDrawData", "EquipLevel"}, "grade", {"EquipData", "EquipLevel"})
         .Require({"EnemyData", "EnemyID"}, "boss", bosses)
         .Require({"AdvanceHeroData", "RoleType"}, "a hero of role", NumbersOf(HeroRoles))
-        .Require({"ActionSkillData", "RoleType"}, "a skill of role", NumbersOf(HeroRoles));
+        .Require({"ActionSkillData", "RoleType"}, "a skill of role", NumbersOf(HeroRoles))
+        .Require({"TaskData", "Type"}, "task", NumbersOf(EnumValues<TaskType>()))
+        .Require({"SkillData", "Type"}, "skill", NumbersOf(EnumValues<SkillType>()))
+        .Require({"ResearchData", "ResearchType"}, "research", research)
+        .Require({"TeamData", "Index"}, "place", firstTeam);
     for (const TableColumn award :
          {TableColumn{"LevelBoxData", "ItemType"}, TableColumn{"NewbieGiftData", "ItemType"},
           TableColumn{"ShopSpar", "ItemId"}, TableColumn{"ShopTicket", "ItemId"}, TableColumn{"SignData", "ItemIds"}}) {
