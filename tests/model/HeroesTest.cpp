@@ -75,10 +75,11 @@ TEST_F(HeroesTest, EnemyStatsFollowTheCurvesAndAllStatsSaturate) {
 
 TEST_F(HeroesTest, LevelsBeyondTheTableRepeatItsWaves) {
   Restart();
-  Resources::Provide("LevelData.json",
-                     R"([{"Level":1,"Count":11,"EnemyIds":"3, 5,5"},{"Level":2,"Count":12,"EnemyIds":"7"}])");
+  Resources::Provide(
+      "LevelData.json",
+      R"([{"Level":1,"Count":11,"EnemyIds":"2001, 2003,2003"},{"Level":2,"Count":12,"EnemyIds":"2005"}])");
   StartModel();
-  EXPECT_THAT(Services::Game().GetLevelData(5).EnemyIds, ElementsAre(3, 5, 5));
+  EXPECT_THAT(Services::Game().GetLevelData(5).EnemyIds, ElementsAre(2001, 2003, 2003));
   EXPECT_EQ(Services::Game().GetLevelData(5).Level, 5);
   EXPECT_EQ(Services::Game().GetLevelData(4).Count, 12);
 }

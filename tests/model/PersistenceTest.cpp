@@ -250,6 +250,39 @@ TEST_F(PersistenceTest, ABadTableFailsTheLoadByNameAndStoresNothing) {
   }
 }
 
+// Each case changes one cell of a shipped table. A table that only a dialog reads is checked at the start too.
+TEST_F(PersistenceTest, ATableThatNamesWhatIsNotThereFailsTheLoadByItsFile) {
+  const struct {
+    const char* table;
+    const char* cell;
+    const char* changed;
+    const char* error;
+  } cases[] = {
+      {"LevelData", R"("EnemyIds": "2001,2001,2005")", R"("EnemyIds": "2001,9999,2005")",
+       "LevelData.json: row 3 names enemy 9999, which EnemyData.json lacks"},
+      {"AdvanceHeroData", R"("ID": 1002, "RoleType": 1)", R"("ID": 1002, "RoleType": 7)",
+       "AdvanceHeroData.json: row 2 names role 7, which HeroRoleData.json lacks"},
+      {"EquipDrawData", R"("EquipLevel": 2)", R"("EquipLevel": 9)",
+       "EquipDrawData.json: row 3 names grade 9, which EquipData.json lacks"},
+      {"EnemyData", R"("EnemyID": 3005)", R"("EnemyID": 3105)", "EnemyData.json lacks boss 3005, which the game names"},
+      {"TaskData", R"("Type": 3,)", R"("Type": 9,)", "TaskData.json lacks task 3, which the game names"},
+      {"SignData", R"("Day": 3, "ItemIds": "2")", R"("Day": 3, "ItemIds": "77")",
+       "SignData.json: row 3 names item 77, which the game lacks"},
+      // Only the first number of an award is an item.
+      {"PassportData", R"("NormalAward": "3,200")", R"("NormalAward": "77,200")",
+       "PassportData.json: row 2 names item 77, which the game lacks"},
+  };
+  Restart();
+  for (const auto& [table, cell, changed, error] : cases) {
+    StartClient();
+    std::string text = *Resources::ReadShipped(table, ".json");
+    const size_t at = text.find(cell);
+    ASSERT_NE(at, std::string::npos) << table;
+    Resources::Provide(fmt::format("{}.json", table), text.replace(at, std::strlen(cell), changed));
+    ExpectLoadToFail(error);
+  }
+}
+
 TEST_F(PersistenceTest, ASaveThatCannotBeReadFailsTheLoadByKeyAndIsKept) {
   UseEveryService();
   Restart();

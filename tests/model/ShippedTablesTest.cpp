@@ -3,6 +3,7 @@
 #include "model/AllServices.h"
 #include "model/ModelTest.h"
 #include "model/economy/LuckyItem.h"
+#include "model/tables/TableLinks.h"
 
 namespace barricade {
 namespace {
@@ -45,6 +46,22 @@ TEST_F(ShippedTablesTest, RowsAreNumberedAsTheirReadersCount) {
   EXPECT_TRUE(std::ranges::is_sorted(Column("NewbieGiftData", "ID")));
   EXPECT_TRUE(std::ranges::is_sorted(Column("HeroRankData", "EnemyCount")));
   EXPECT_EQ(Column("HeroRankData", "EnemyCount").front(), 0);
+}
+
+TEST_F(ShippedTablesTest, NameOnlyRowsThatAreThere) { EXPECT_NO_THROW(GameTableLinks().Check()); }
+
+// A look-up that misses in play names the file that it searched, so that a patch of it can be blamed.
+TEST_F(ShippedTablesTest, ALookUpThatMissesNamesTheFileOfItsTable) {
+  const std::pair<const char*, std::function<void()>> lookUps[] = {
+      {"EnemyData.json", [] { Services::Game().GetEnemyData(9999, 1); }},
+      {"ActionSkillData.json", [] { Services::Game().GetActionSkillData(10001, 99); }},
+      {"SkillRankData.json", [] { Services::Game().GetSkillRankData(99); }},
+      {"AdvanceHeroData.json", [] { Services::Hero().GetRoleByHeroID(9999); }},
+      {"StarParam.json", [] { Services::Hero().GetUpStarCost(99); }},
+  };
+  for (const auto& [file, lookUp] : lookUps)
+    EXPECT_THAT(lookUp,
+                testing::Throws<std::out_of_range>(testing::Property(&std::exception::what, testing::HasSubstr(file))));
 }
 
 TEST_F(ShippedTablesTest, WavesNameMonstersAndNoStatOverflowsByLevel4000) {

@@ -81,6 +81,12 @@ class TrialTest : public StartTest {
     ReplaceFile(data / "server/patches" / patch, Bundle::Pack(files));
   }
 
+  void PublishWavesOfAMissingEnemy(const std::filesystem::path& data) {
+    const std::string levels = std::regex_replace(*Resources::ReadShipped("LevelData", ".json"),
+                                                  std::regex(R"("EnemyIds": "[0-9,]*")"), R"("EnemyIds": "9999")");
+    Publish(data, "LevelData", {{"LevelData.json", levels}});
+  }
+
   // The start that fetches the files, the restart in which they are tried, and the search for those to blame.
   void FetchAndTry(const std::filesystem::path& data) {
     GetDriver().RestartIn(data, StartTime);
@@ -226,6 +232,9 @@ TEST_F(StartTest, ATableThatCannotBeReadIsSetAsideAndItsMendArrivesAtTheNextStar
     return found;
   };
   publish(R"([{"Type": 0, )");
+  // The game starts again on the table as soon as it has it, and at once once more without it, as that start fails.
+  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(folder.Path() / "Update/.patchIndex"); }));
+  Do("wait 10");
   OpenBoard();
   const std::vector<int> builtIn = targets();
   for (int start = 0; start < 3; ++start) {
@@ -235,12 +244,15 @@ TEST_F(StartTest, ATableThatCannotBeReadIsSetAsideAndItsMendArrivesAtTheNextStar
   }
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Update/TaskData"));
 
-  publish(R"([{"Type": 0, "Target": 900, "KeyCount": 30}])");
+  // Every kind of task, since play counts each of them.
+  std::string mended = *Resources::ReadShipped("TaskData", ".json");
+  mended.replace(mended.find(R"("Target": 600)"), std::strlen(R"("Target": 600)"), R"("Target": 900)");
+  publish(mended);
   GetDriver().Restart();
   ASSERT_TRUE(WaitForRestart());
   GetDriver().Restart();
   WaitForBoard();
-  EXPECT_THAT(targets(), ElementsAre(900));
+  EXPECT_THAT(targets(), AllOf(Contains(900), Not(Contains(600))));
 }
 
 TEST_F(StartTest, WhateverADownloadedFileMakesFailIsSetAsideAndTheGameGoesOnWithoutIt) {
@@ -365,14 +377,11 @@ TEST_F(TrialTest, ADamagedSaveBesideAGoodPatchBlamesNoDownloadedFile) {
   EXPECT_NE(GetDriver().Finish(), 0);
 }
 
-// A table that loads but names an enemy that is not there fails only once a wave needs one, with an error that names
-// no file: the next start tries the files again, finds the table by difference, and reads the game anew without it.
+// In an advanced game too, a table that names an enemy that is not there goes, and the game plays on without it.
 TEST_F(TrialTest, ATableThatNamesWhatIsNotThereIsFoundAtTheNextStart) {
   GetDriver();
   const std::filesystem::path data = folder.Path() / "table";
-  const std::string levels = std::regex_replace(*Resources::ReadShipped("LevelData", ".json"),
-                                                std::regex(R"("EnemyIds": "[0-9,]*")"), R"("EnemyIds": "9999")");
-  Publish(data, "LevelData", {{"LevelData.json", levels}});
+  PublishWavesOfAMissingEnemy(data);
   FetchAndTry(data);
   Do("sample");
   Do("wait 20");
@@ -380,6 +389,18 @@ TEST_F(TrialTest, ATableThatNamesWhatIsNotThereIsFoundAtTheNextStart) {
   GetDriver().Restart();
   Do("wait 45");
   GetDriver().TakeErrors();
+  EXPECT_FALSE(Kept(data, "LevelData"));
+  GetDriver().Restart();
+  ExpectStanding("after a table that names what is not there");
+}
+
+// The tables are checked against each other at every start, also one after an update that keeps the services it
+// read before, so the start on trial fails at once, before any wave needs the enemy, and the table goes.
+TEST_F(TrialTest, ATableThatNamesWhatIsNotThereFailsTheStartThatReadsIt) {
+  GetDriver();
+  const std::filesystem::path data = folder.Path() / "new";
+  PublishWavesOfAMissingEnemy(data);
+  FetchAndTry(data);
   EXPECT_FALSE(Kept(data, "LevelData"));
   GetDriver().Restart();
   ExpectStanding("after a table that names what is not there");

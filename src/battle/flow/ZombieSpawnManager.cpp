@@ -17,8 +17,6 @@ namespace {
 constexpr int OuterLane = 4;
 constexpr float BatchInterval = 3;
 constexpr float MonsterScale = 1.2f;
-constexpr int FirstBoss = 3001;
-constexpr int LastBoss = 3010;
 // The tutorial's opening battle shows off with the waves of this level.
 constexpr int GuideWaveLevel = 201;
 constexpr int TapTargetChoice = 3;
@@ -77,7 +75,7 @@ Routine ZombieSpawnManager::SpawnEnemy() {
 
 void ZombieSpawnManager::SpawnBoss() {
   isBossGenerated = true;
-  const int id = Random::Range(FirstBoss, LastBoss + 1);
+  const int id = Random::Range(GameService::FirstBoss, GameService::LastBoss + 1);
   SpawnZombie(PrefabsPath::GetZombieBoss(id), Vec3(0)).Init(Services::Game().GetEnemyData(id, level));
 }
 

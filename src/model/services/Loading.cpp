@@ -177,7 +177,7 @@ std::vector<int> ParseIntList(const std::string& text) {
 void ThrowDuplicateKey(int key) { throw std::invalid_argument(fmt::format("the key {} is used twice", key)); }
 
 void ThrowMissingRow(std::string_view table, int key) {
-  throw std::out_of_range(fmt::format("the table {} has no row {}", table, key));
+  throw std::out_of_range(fmt::format("{}.json has no row {}", table, key));
 }
 
 }  // namespace barricade

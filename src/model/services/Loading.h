@@ -62,7 +62,7 @@ std::vector<int> ParseIntList(const std::string& text);
 [[noreturn]] void ThrowDuplicateKey(int key);
 [[noreturn]] void ThrowMissingRow(std::string_view table, int key);
 
-// The row of a map under `key`; `table` names the map in the error.
+// The row of a map under `key`. The error names the file of `table`, so that a patch of it can be blamed.
 template <class Map>
 auto& RowAt(Map& rows, typename Map::key_type key, std::string_view table) {
   const auto found = rows.find(key);

@@ -28,6 +28,7 @@
 #include "model/services/TodayService.h"
 #include "model/services/Utils.h"
 #include "model/tables/GameService.h"
+#include "model/tables/TableLinks.h"
 #include "model/upgrades/EquipService.h"
 #include "model/upgrades/ResearchService.h"
 #include "model/upgrades/SkillService.h"
@@ -77,6 +78,7 @@ void LoadInOrder() {
   try {
     MiscConfig::Load();
     (AddService<T>(), ...);
+    GameTableLinks().Check();
   } catch (...) {
     Global<Registry>().all.clear();
     throw;

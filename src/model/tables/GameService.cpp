@@ -12,7 +12,7 @@ template <class Row>
 const Row& RankOf(const std::map<int, std::vector<Row>>& skills, int id, int rank, const char* table) {
   const std::vector<Row>& ranks = RowAt(skills, id, table);
   if (rank < 1 || rank > std::ssize(ranks)) {
-    throw std::out_of_range(fmt::format("the table {} has no rank {} of {}", table, rank, id));
+    throw std::out_of_range(fmt::format("{}.json has no rank {} of {}", table, rank, id));
   }
   return ranks[rank - 1];
 }

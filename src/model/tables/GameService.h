@@ -16,6 +16,9 @@ class GameService : public IOnlyLoadService {
  public:
   // The IDs of the passive skills run on from here without a gap.
   static constexpr int FirstPassiveSkill = 20001;
+  // The enemies that come alone, every tenth level.
+  static constexpr int FirstBoss = 3001;
+  static constexpr int LastBoss = 3010;
 
   void Load() override;
 
