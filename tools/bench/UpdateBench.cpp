@@ -33,24 +33,38 @@ class Taker : public Tracked, public IUpdateListener {
   bool passed = false;
 };
 
-// A server whose list holds `deletions` patches to delete and one to fetch; it answers "nothing new" once the
-// client has the level.
-ServerReply Answer(const ServerRequest& request, int deletions) {
-  static const std::string bundle = Bundle::Pack({{"Fetched.txt", "fetched"}});
-  if (request.path != "/check") return {200, "application/octet-stream", bundle};
-  const JObject client = JObject::OptParse(WebForm::Decode(request.body).Find("P").value_or(""));
+// What the server answers: a list of `deletions` patches to delete and one to fetch until the client has the level,
+// and the same list with "nothing new" after. It is made before the clock starts, since the bench measures the
+// game's side of a check.
+struct Replies {
+  std::string offer;
+  std::string noNews;
+  std::string bundle = Bundle::Pack({{"Fetched.txt", "fetched"}});
+};
+
+Replies MakeReplies(const std::string& origin, int deletions) {
+  Replies replies;
   JObject patches;
   for (int i = 0; i < deletions; ++i) patches.Add(fmt::format("Gone{}", i), JObject{{"Version", 1}, {"MD5", ""}});
-  patches.Add("Fetched", JObject{{"Version", 1}, {"Size", 1}, {"MD5", MD5Util::GetMD5(bundle)}});
-  const JObject offer{{"Type", client["patchVersion"].OptInt() < 1 ? 2 : 0},
-                      {"PatchVersion", 1},
-                      {"URL", request.origin + "/{0}-{1}"},
-                      {"Patches", patches}};
-  return {200, "application/json", JObject{{"P", offer}}.ToString()};
+  patches.Add("Fetched", JObject{{"Version", 1}, {"Size", 1}, {"MD5", MD5Util::GetMD5(replies.bundle)}});
+  const JObject offer{{"PatchVersion", 1}, {"URL", origin + "/{0}-{1}"}, {"Patches", patches}};
+  for (const auto& [type, reply] : {std::pair{2, &replies.offer}, std::pair{0, &replies.noNews}}) {
+    offer.Set("Type", type);
+    *reply = JObject{{"P", offer}}.ToString();
+  }
+  return replies;
+}
+
+ServerReply Answer(const ServerRequest& request, const Replies& replies) {
+  if (request.path != "/check") return {200, "application/octet-stream", replies.bundle};
+  const JObject client = JObject::OptParse(WebForm::Decode(request.body).Find("P").value_or(""));
+  return {200, "application/json", client["patchVersion"].OptInt() < 1 ? replies.offer : replies.noNews};
 }
 
 double CheckMilliseconds(Bench& bench, int deletions) {
-  HttpServer server(0, [deletions](const ServerRequest& request) { return Answer(request, deletions); });
+  Replies replies;
+  HttpServer server(0, [&replies](const ServerRequest& request) { return Answer(request, replies); });
+  replies = MakeReplies(server.Origin(), deletions);
   Engine engine(bench.FreshEngine());
   Taker taker;
   return Bench::Milliseconds([&] {
