@@ -61,17 +61,23 @@ ServerReply Answer(const ServerRequest& request, const Replies& replies) {
   return {200, "application/json", client["patchVersion"].OptInt() < 1 ? replies.offer : replies.noNews};
 }
 
+// The middle of five checks, each by a new game on a new data folder.
 double CheckMilliseconds(Bench& bench, int deletions) {
   Replies replies;
   HttpServer server(0, [&replies](const ServerRequest& request) { return Answer(request, replies); });
   replies = MakeReplies(server.Origin(), deletions);
-  Engine engine(bench.FreshEngine());
-  Taker taker;
-  return Bench::Milliseconds([&] {
-    UpdateManager::Ins()->Init(100);
-    UpdateManager::Ins()->CheckUpdate(server.Origin() + "/check", {}, taker);
-    while (!taker.passed) engine.Step();
+  std::vector<double> times(5);
+  std::ranges::generate(times, [&] {
+    Engine engine(bench.FreshEngine());
+    Taker taker;
+    return Bench::Milliseconds([&] {
+      UpdateManager::Ins()->Init(100);
+      UpdateManager::Ins()->CheckUpdate(server.Origin() + "/check", {}, taker);
+      while (!taker.passed) engine.Step();
+    });
   });
+  std::ranges::sort(times);
+  return times[times.size() / 2];
 }
 
 size_t StatusKilobytes(std::string_view field) {
