@@ -253,6 +253,11 @@ TEST_F(Updates, AHugeListCostsOnlyWhatItChanges) {
   EXPECT_EQ(UpdateManager::Ins()->ManifestWrites(), 3);
   EXPECT_THAT(ManifestNames(), ElementsAre("B"));
   EXPECT_EQ(Check(), "verify, intact, pass");
+
+  // A file that the list deletes and that has come back goes at a check that brings nothing new.
+  ReplaceFile(Downloaded("Gone9"), "back");
+  EXPECT_EQ(Check(), "verify, news 0, finished, damaged, verify, intact, pass");
+  EXPECT_FALSE(std::filesystem::exists(Downloaded("Gone9")));
 }
 
 // A manifest that lists every deletion ever made is still read; those of files that are gone leave it, and a file

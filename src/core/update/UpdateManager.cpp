@@ -59,6 +59,16 @@ bool IsIdleDeletion(const std::pair<std::string, Patch>& entry) {
   return entry.second.NeedDelete() && IsPatchName(entry.first) && !UResources::ReqDownloadedFile(entry.first);
 }
 
+// Adds the deletions among `listed` of files that are there, unless `faulty` has them.
+void AddDeletionsOnDisk(const PatchMap& listed, PatchMap& faulty) {
+  for (const auto& entry : listed) {
+    if (entry.second.NeedDelete() && IsPatchName(entry.first) && UResources::ReqDownloadedFile(entry.first) &&
+        std::ranges::find(faulty, entry.first, &PatchMap::value_type::first) == faulty.end()) {
+      faulty.push_back(entry);
+    }
+  }
+}
+
 }  // namespace
 
 Ref<UpdateManager> UpdateManager::Ins() { return AutoInstance<UpdateManager>("UpdateManager(AUTO)"); }
@@ -198,9 +208,12 @@ void UpdateManager::GoToMainUpdate() {
   if (_mainPakIndexFromServer) Device::Current().OpenUrl(_mainPakIndexFromServer->URL);
 }
 
+// The manifest keeps no deletion of a file that is gone, so the server's list is looked at too, should a file that it
+// deletes have come back.
 bool UpdateManager::VerifyPatches() {
   PatchMap faulty = _patchIndexLocal ? _patchIndexLocal->VerifyPatches() : PatchMap();
   std::erase_if(faulty, WasPutAway);
+  if (_patchIndexNew) AddDeletionsOnDisk(_patchIndexNew->Patches, faulty);
   if (faulty.empty()) return true;
   if (!_patchIndexNew) _patchIndexNew = _patchIndexLocal;
   _patchIndexNew->SetNewPatches(std::move(faulty));
