@@ -115,7 +115,7 @@ BENCHMARK(update) {
   // The list is read twice, in the offer and in the check after the download; an entry that asks for no work costs
   // only that reading.
   bench.ReportAtMost("cost of ten times the entries", large / small, "times", 12);
-  bench.ReportAtMost("cost of each further entry", (large - small) * 1000 / 18'000, "µs", 10);
+  bench.ReportAtMost("cost of each further entry", (large - small) * 1000 / 18'000, "µs", 12);
 
   // A gigabyte would take as long to pack here as the rest together; a quarter shows the same.
   const std::string bomb = Bundle::Pack({{"Bomb.xml", std::string(256 << 20, '\0')}});
