@@ -1,4 +1,5 @@
 #include "core/resources/UResources.h"
+#include "core/security/DESUtil.h"
 #include "core/security/MD5Util.h"
 #include "core/update/UpdateManager.h"
 #include "engine/assets/Bundle.h"
@@ -87,6 +88,16 @@ class Updates : public EngineTest {
   }
 
   std::filesystem::path Downloaded(const std::string& name) const { return folder.Path() / "Update" / name; }
+
+  PatchIndex Manifest() const {
+    return PatchIndex::FromJson(JObject::Parse(DESFileUtil::DefaultRead(Downloaded(".patchIndex"))).value(), 0);
+  }
+
+  std::vector<std::string> ManifestNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, patch] : Manifest().Patches) names.push_back(name);
+    return names;
+  }
 
   TestWebServer server;
   JObject patches;
@@ -226,8 +237,9 @@ TEST_F(Updates, EachKindOfReplyReachesTheListener) {
   EXPECT_THAT(opened, testing::ElementsAre("https://example.org/app"));
 }
 
-// Twenty thousand deletions are handled in one pass and recorded together, between the downloads.
-TEST_F(Updates, AHugeListIsHandledAtACostInStepWithItsLength) {
+// Of twenty thousand deletions, only those of files that are there are handled, counted and recorded; the others
+// cost no look at the disk, no report and no room in the manifest.
+TEST_F(Updates, AHugeListCostsOnlyWhatItChanges) {
   Publish("A", 1, "one");
   Check();
   for (int i = 0; i < 20'000; ++i) patches.Set(fmt::format("Gone{}", i), JObject{{"Version", 1}, {"MD5", ""}});
@@ -235,9 +247,36 @@ TEST_F(Updates, AHugeListIsHandledAtACostInStepWithItsLength) {
   Publish("A", 2, "");
   Publish("B", 1, "two");
   EXPECT_EQ(Check(), "news 10, "s + Applied);
+  EXPECT_EQ(listener.files, "A 1/3 Gone7 2/3 B 3/3 ");
   EXPECT_FALSE(std::filesystem::exists(Downloaded("Gone7")));
   EXPECT_EQ(TextOf("A") + TextOf("B"), "built intwo");
   EXPECT_EQ(UpdateManager::Ins()->ManifestWrites(), 3);
+  EXPECT_THAT(ManifestNames(), ElementsAre("B"));
+  EXPECT_EQ(Check(), "verify, intact, pass");
+
+  // A file that the list deletes and that has come back goes at a check that brings nothing new.
+  ReplaceFile(Downloaded("Gone9"), "back");
+  EXPECT_EQ(Check(), "verify, news 0, finished, damaged, verify, intact, pass");
+  EXPECT_FALSE(std::filesystem::exists(Downloaded("Gone9")));
+}
+
+// A manifest that lists every deletion ever made is still read; those of files that are gone leave it, and a file
+// listed as deleted that is there after all is deleted.
+TEST_F(Updates, AManifestOfManyDeletionsIsReadAndShrinks) {
+  Publish("A", 1, "one");
+  Check();
+  PatchIndex manifest = Manifest();
+  PatchMap deletions;
+  for (int i = 0; i < 20'000; ++i) deletions.emplace_back(fmt::format("Gone{}", i), Patch{.Version = 1});
+  manifest.UpdatePatches(deletions);
+  manifest.Version = 100;
+  manifest.WriteToFile();
+  ReplaceFile(Downloaded("Gone7"), "old");
+  // Deleting asks for no download, so it ends before the check says that something was amiss.
+  EXPECT_EQ(Check(), "verify, news 0, finished, damaged, verify, intact, pass");
+  EXPECT_FALSE(std::filesystem::exists(Downloaded("Gone7")));
+  EXPECT_THAT(ManifestNames(), ElementsAre("A"));
+  EXPECT_EQ(TextOf("A"), "one");
   EXPECT_EQ(Check(), "verify, intact, pass");
 }
 

@@ -33,31 +33,51 @@ class Taker : public Tracked, public IUpdateListener {
   bool passed = false;
 };
 
-// A server whose list holds `deletions` patches to delete and one to fetch; it answers "nothing new" once the
-// client has the level.
-ServerReply Answer(const ServerRequest& request, int deletions) {
-  static const std::string bundle = Bundle::Pack({{"Fetched.txt", "fetched"}});
-  if (request.path != "/check") return {200, "application/octet-stream", bundle};
-  const JObject client = JObject::OptParse(WebForm::Decode(request.body).Find("P").value_or(""));
+// What the server answers: a list of `deletions` patches to delete and one to fetch until the client has the level,
+// and the same list with "nothing new" after. It is made before the clock starts, since the bench measures the
+// game's side of a check.
+struct Replies {
+  std::string offer;
+  std::string noNews;
+  std::string bundle = Bundle::Pack({{"Fetched.txt", "fetched"}});
+};
+
+Replies MakeReplies(const std::string& origin, int deletions) {
+  Replies replies;
   JObject patches;
   for (int i = 0; i < deletions; ++i) patches.Add(fmt::format("Gone{}", i), JObject{{"Version", 1}, {"MD5", ""}});
-  patches.Add("Fetched", JObject{{"Version", 1}, {"Size", 1}, {"MD5", MD5Util::GetMD5(bundle)}});
-  const JObject offer{{"Type", client["patchVersion"].OptInt() < 1 ? 2 : 0},
-                      {"PatchVersion", 1},
-                      {"URL", request.origin + "/{0}-{1}"},
-                      {"Patches", patches}};
-  return {200, "application/json", JObject{{"P", offer}}.ToString()};
+  patches.Add("Fetched", JObject{{"Version", 1}, {"Size", 1}, {"MD5", MD5Util::GetMD5(replies.bundle)}});
+  const JObject offer{{"PatchVersion", 1}, {"URL", origin + "/{0}-{1}"}, {"Patches", patches}};
+  for (const auto& [type, reply] : {std::pair{2, &replies.offer}, std::pair{0, &replies.noNews}}) {
+    offer.Set("Type", type);
+    *reply = JObject{{"P", offer}}.ToString();
+  }
+  return replies;
 }
 
+ServerReply Answer(const ServerRequest& request, const Replies& replies) {
+  if (request.path != "/check") return {200, "application/octet-stream", replies.bundle};
+  const JObject client = JObject::OptParse(WebForm::Decode(request.body).Find("P").value_or(""));
+  return {200, "application/json", client["patchVersion"].OptInt() < 1 ? replies.offer : replies.noNews};
+}
+
+// The middle of five checks, each by a new game on a new data folder.
 double CheckMilliseconds(Bench& bench, int deletions) {
-  HttpServer server(0, [deletions](const ServerRequest& request) { return Answer(request, deletions); });
-  Engine engine(bench.FreshEngine());
-  Taker taker;
-  return Bench::Milliseconds([&] {
-    UpdateManager::Ins()->Init(100);
-    UpdateManager::Ins()->CheckUpdate(server.Origin() + "/check", {}, taker);
-    while (!taker.passed) engine.Step();
+  Replies replies;
+  HttpServer server(0, [&replies](const ServerRequest& request) { return Answer(request, replies); });
+  replies = MakeReplies(server.Origin(), deletions);
+  std::vector<double> times(5);
+  std::ranges::generate(times, [&] {
+    Engine engine(bench.FreshEngine());
+    Taker taker;
+    return Bench::Milliseconds([&] {
+      UpdateManager::Ins()->Init(100);
+      UpdateManager::Ins()->CheckUpdate(server.Origin() + "/check", {}, taker);
+      while (!taker.passed) engine.Step();
+    });
   });
+  std::ranges::sort(times);
+  return times[times.size() / 2];
 }
 
 size_t StatusKilobytes(std::string_view field) {
@@ -92,7 +112,10 @@ BENCHMARK(update) {
   const double large = CheckMilliseconds(bench, 20'000);
   bench.Report("check that deletes 2,000 patches and fetches one", small, "ms");
   bench.Report("check that deletes 20,000 patches and fetches one", large, "ms");
-  bench.ReportAtMost("cost of ten times the entries", large / small, "times", 15);
+  // The list is read twice, in the offer and in the check after the download; an entry that asks for no work costs
+  // only that reading.
+  bench.ReportAtMost("cost of ten times the entries", large / small, "times", 12);
+  bench.ReportAtMost("cost of each further entry", (large - small) * 1000 / 18'000, "µs", 12);
 
   // A gigabyte would take as long to pack here as the rest together; a quarter shows the same.
   const std::string bomb = Bundle::Pack({{"Bomb.xml", std::string(256 << 20, '\0')}});

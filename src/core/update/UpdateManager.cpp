@@ -46,6 +46,29 @@ bool WasPutAway(const std::pair<std::string, Patch>& entry) {
   return !entry.second.NeedDelete() && Global<StartTrial>().WasPutAway(entry.first, entry.second.MD5);
 }
 
+// The name comes from the server, and must mean one file of the download folder other than the manifest.
+bool IsPatchName(const std::string& name) {
+  using namespace std::string_view_literals;
+  return !name.empty() && name != "." && name != ".." && name != PatchIndex::INDEX_FILE_NAME &&
+         name.find_first_of("/\\\0"sv) == std::string::npos;
+}
+
+// The deletion of a file that is not there: nothing to do, report or record, and no look at the disk, since the
+// folder's list answers. Its absence says all that the entry would.
+bool IsIdleDeletion(const std::pair<std::string, Patch>& entry) {
+  return entry.second.NeedDelete() && IsPatchName(entry.first) && !UResources::ReqDownloadedFile(entry.first);
+}
+
+// Adds the deletions among `listed` of files that are there, unless `faulty` has them.
+void AddDeletionsOnDisk(const PatchMap& listed, PatchMap& faulty) {
+  for (const auto& entry : listed) {
+    if (entry.second.NeedDelete() && IsPatchName(entry.first) && UResources::ReqDownloadedFile(entry.first) &&
+        std::ranges::find(faulty, entry.first, &PatchMap::value_type::first) == faulty.end()) {
+      faulty.push_back(entry);
+    }
+  }
+}
+
 }  // namespace
 
 Ref<UpdateManager> UpdateManager::Ins() { return AutoInstance<UpdateManager>("UpdateManager(AUTO)"); }
@@ -74,11 +97,13 @@ void UpdateManager::Init(int versionCode) {
 // A patch that was set aside counts as never fetched: a check neither repairs it nor passes over a newer one of the
 // same version. One that may have done no wrong is fetched again at the next check, since the manifest no longer
 // holds all of its patch level: the server lists the level's files again. Until the manifest has been read, the names
-// wait.
+// wait. The deletions of files that are gone leave with them, so that a manifest which kept every deletion ever
+// announced shrinks to what the folder holds.
 void UpdateManager::ForgetSetAside() {
   if (!_patchIndexLocal) return;
   const std::set<std::string> names = Global<DownloadFolder>().TakeSetAside();
-  if (std::erase_if(_patchIndexLocal->Patches, [&](const auto& entry) { return names.contains(entry.first); }) == 0) {
+  if (std::erase_if(_patchIndexLocal->Patches,
+                    [&](const auto& entry) { return names.contains(entry.first) || IsIdleDeletion(entry); }) == 0) {
     return;
   }
   if (std::ranges::any_of(names, [](const std::string& name) { return Global<StartTrial>().MayComeAgain(name); })) {
@@ -149,22 +174,23 @@ void UpdateManager::OnAnnouncement(const JObject& announcement) {
 }
 
 // A file that could not be taken is not asked for again in this run until the server offers another for its name;
-// otherwise a server that offers it at every check would be asked for it for ever.
+// otherwise a server that offers it at every check would be asked for it for ever. A deletion that has nothing to
+// delete is left out, so that a long list of them costs next to nothing and is not counted as files handled.
 PatchMap UpdateManager::Wanted() const {
   PatchMap wanted = PatchIndex::FilterUpdatePatch(*_patchIndexLocal, *_patchIndexNew);
   std::erase_if(wanted, [this](const auto& entry) {
     const auto found = failed_.find(entry.first);
-    return (found != failed_.end() && found->second == entry.second) || WasPutAway(entry);
+    return (found != failed_.end() && found->second == entry.second) || WasPutAway(entry) || IsIdleDeletion(entry);
   });
   return wanted;
 }
 
-// Whether a download would fetch a file, or delete one that is there.
+// Whether a download would fetch a file, or delete one that is there (a deletion under a name that cannot be a
+// patch's has nothing to delete).
 bool UpdateManager::OffersWork() const {
   const PatchMap wanted = Wanted();
-  return std::ranges::any_of(wanted, [](const auto& entry) {
-    return !entry.second.NeedDelete() || UResources::ReqDownloadedFile(entry.first).has_value();
-  });
+  return std::ranges::any_of(wanted,
+                             [](const auto& entry) { return !entry.second.NeedDelete() || IsPatchName(entry.first); });
 }
 
 void UpdateManager::VerifyAndPass() {
@@ -182,9 +208,12 @@ void UpdateManager::GoToMainUpdate() {
   if (_mainPakIndexFromServer) Device::Current().OpenUrl(_mainPakIndexFromServer->URL);
 }
 
+// The manifest keeps no deletion of a file that is gone, so the server's list is looked at too, should a file that it
+// deletes have come back.
 bool UpdateManager::VerifyPatches() {
   PatchMap faulty = _patchIndexLocal ? _patchIndexLocal->VerifyPatches() : PatchMap();
   std::erase_if(faulty, WasPutAway);
+  if (_patchIndexNew) AddDeletionsOnDisk(_patchIndexNew->Patches, faulty);
   if (faulty.empty()) return true;
   if (!_patchIndexNew) _patchIndexNew = _patchIndexLocal;
   _patchIndexNew->SetNewPatches(std::move(faulty));
@@ -245,15 +274,10 @@ PatchMap UpdateManager::HandleFilesUpToDownload() {
   return deleted;
 }
 
-// The name comes from the server, and must mean one file of the download folder other than the manifest. A file to
-// fetch needs an address and room.
+// A file to fetch needs an address and room.
 std::optional<std::string> UpdateManager::RefusalOfCurrentFile() const {
-  using namespace std::string_view_literals;
   const auto& [name, patch] = files_.at(filesDone_);
-  if (name.empty() || name == "." || name == ".." || name == PatchIndex::INDEX_FILE_NAME ||
-      name.find_first_of("/\\\0"sv) != std::string::npos) {
-    return "it is no name for a patch";
-  }
+  if (!IsPatchName(name)) return "it is no name for a patch";
   if (patch.NeedDelete()) return std::nullopt;
   try {
     Format(_patchIndexNew->PatchBaseURL, NameInAddress(name), patch.Version);

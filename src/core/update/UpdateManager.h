@@ -18,7 +18,8 @@ class UpdateManager : public Component {
  public:
   static Ref<UpdateManager> Ins();
 
-  // Reads the local manifest. If it is unreadable or of another app version, every downloaded file is deleted.
+  // Reads the local manifest. If it is unreadable or of another app version, every downloaded file is deleted. The
+  // manifest lists the files that the folder holds, and deletions only until their files are gone.
   void Init(int versionCode);
 
   // The members of `customData` join the request.
