@@ -406,6 +406,34 @@ TEST_F(TrialTest, ATableThatNamesWhatIsNotThereFailsTheStartThatReadsIt) {
   ExpectStanding("after a table that names what is not there");
 }
 
+// The services read before an update hold the tables of the files that stood, so a start on trial saves them and
+// reads the game anew: a table that the save cannot be played with fails the start that tries it, not a later one.
+TEST_F(TrialTest, AStartOnTrialReadsTheGameAnewWithTheFilesItTries) {
+  const std::filesystem::path data = folder.Path() / "anew";
+  GetDriver().RestartIn(data, StartTime);
+  Do("sample");
+  ASSERT_TRUE(WaitUntil([] { return MainBoard::Ins() && !Services::Team().CurPlaceHero().empty(); }));
+  const int hero = Services::Team().CurPlaceHero().front()->HeroID;
+  Services::Common().ChangeItemAmount(ItemType::Diamond, 77);
+  const int diamonds = Diamonds();
+  const std::string heroes = std::regex_replace(*Resources::ReadShipped("AdvanceHeroData", ".json"),
+                                                std::regex(fmt::format(R"(\s*\{{"ID": {},[^}}]*\}},?)", hero)), "");
+  ASSERT_EQ(heroes.find(fmt::format(R"("ID": {},)", hero)), std::string::npos);
+  Publish(data, "AdvanceHeroData", {{"AdvanceHeroData.json", heroes}});
+  // Past the wait between two checks.
+  Engine::Current().SkipTime(10801);
+  ModMenu::Ins()->CheckUpdateIfNeed();
+  ASSERT_TRUE(WaitForTrial());
+  Do("wait 45");
+  GetDriver().TakeErrors();
+  EXPECT_FALSE(Kept(data, "AdvanceHeroData"));
+  ExpectStanding("after the start on trial");
+  EXPECT_EQ(Diamonds(), diamonds);
+  GetDriver().Restart();
+  ExpectStanding("at the next start");
+  EXPECT_EQ(Diamonds(), diamonds);
+}
+
 // The start made once more after the kill fails by itself, and the file goes for good.
 TEST_F(TrialTest, ABrokenFileWhoseTrialAKillEndedGoesAfterOneMoreStart) {
   const std::filesystem::path data = folder.Path() / "kill";

@@ -95,14 +95,18 @@ void StartAll() {
 
 // What is on its way is credited first, then every service writes its rows. A save asked for during the pass, as a
 // reward credited on its way asks, is answered by it.
-void SaveServices() {
+void SaveAll() {
   Registry& registry = Global<Registry>();
-  // What a start on trial did must not outlive it if it fails; a save asked for meanwhile waits for its end.
-  if (registry.ServiceList.empty() || Global<StartTrial>().IsOnTrial()) return;
+  if (registry.ServiceList.empty()) return;
   const Utils::SavePass pass;
   BeforeSave().Raise();
   for (IService* service : registry.ServiceList) service->Save();
   registry.saveDue = false;
+}
+
+// What a start on trial did must not outlive it if it fails; a save asked for meanwhile waits for its end.
+void SaveServices() {
+  if (!Global<StartTrial>().IsOnTrial()) SaveAll();
 }
 
 // Hears of pause and quit on the registry's behalf. Both save before anything else hears of them, and the engine then
@@ -139,10 +143,19 @@ void Services::LoadServices() {
 
 bool Services::IsLoaded() { return !Global<Registry>().ServiceList.empty(); }
 
-bool Services::ForgetIfReadByFailedTrial() {
+bool Services::ForgetUnlessReadForThisStart() {
   Registry& registry = Global<Registry>();
-  if (registry.trial == 0 || Global<StartTrial>().HasStood(registry.trial) || registry.all.empty()) return false;
-  Log::Warning("The game is read again from the save, since the start on trial that read it did not stand");
+  const StartTrial& trial = Global<StartTrial>();
+  if (registry.all.empty()) return false;
+  const bool readByFailedTrial = registry.trial != 0 && !trial.HasStood(registry.trial);
+  if (!readByFailedTrial && !trial.IsOnTrial()) return false;
+  if (readByFailedTrial) {
+    Log::Warning("The game is read again from the save, since the start on trial that read it did not stand");
+  } else {
+    // Read on files that stood, so what was played on them is kept.
+    SaveAll();
+    Log::Info("The game is saved and read again, so that the start on trial reads the files it tries");
+  }
   Forgotten& forgotten = Global<Forgotten>();
   std::ranges::move(registry.all, std::back_inserter(forgotten.services));
   registry.all.clear();

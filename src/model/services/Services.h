@@ -36,10 +36,12 @@ class Services {
   // read, throws a `LoadError` that names it. Nothing is stored then, not on quit either, and the slots stay empty.
   static void LoadServices();
   static bool IsLoaded();
-  // A start on trial saves nothing, and reads the tables with downloaded files that a start after it may hold back. So
-  // when it did not stand, the services it read are dropped, to be read again from the save and the files in force, and
-  // true is answered: what they had scheduled must end too. They are freed at the end of the frame.
-  static bool ForgetIfReadByFailedTrial();
+  // The services hold the tables of the files that they were read with, and a start on trial is judged on the files it
+  // tries. So when a start on trial begins, or the start on trial that read them did not stand, they are dropped to be
+  // read again from the save and the files in force, and true is answered: what they had scheduled must end too. Those
+  // read on files that stood are saved first; a start on trial saves nothing, so those it read are not. They are freed
+  // at the end of the frame.
+  static bool ForgetUnlessReadForThisStart();
   // Whether a save of all services was asked for and has not been made yet.
   static bool IsSaveDue();
   // The one way to ask for a save, for a change that must survive a kill: all services are saved with the writes of

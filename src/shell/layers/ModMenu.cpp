@@ -19,7 +19,6 @@
 #include "model/services/AdService.h"
 #include "model/services/Services.h"
 #include "model/services/TimeUtil.h"
-#include "model/tables/TableLinks.h"
 #include "shell/layers/LoadingBoard.h"
 #include "shell/layers/ModController.h"
 #include "shell/layers/TextTables.h"
@@ -56,10 +55,7 @@ LanguageEnum ChooseLanguage() {
 
 // After a restart the services still hold the progress, but what they set going has ended with the scene and the
 // client. Time away is not looked at again: the player never left.
-// The services keep the tables that they read, but a start on new files is judged on them: one that makes the tables
-// name rows that are not there fails now, as it would when the services read it.
 void ResumeServices(Owner owner) {
-  GameTableLinks().Check();
   // A guide step may have had the battle frozen.
   Time::SetScale(1);
   Services::Ad().OnInterConfig();
@@ -180,7 +176,7 @@ void ModMenu::StartClient() {
 }
 
 void ModMenu::StartGame() {
-  if (Services::ForgetIfReadByFailedTrial()) Timer::Reset();
+  if (Services::ForgetUnlessReadForThisStart()) Timer::Reset();
   ForgetPassedCheckIfPatchSetAside();
   CheckUpdateIfNeed();
   if (Services::IsLoaded()) {
