@@ -434,6 +434,24 @@ TEST_F(TrialTest, AStartOnTrialReadsTheGameAnewWithTheFilesItTries) {
   EXPECT_EQ(Diamonds(), diamonds);
 }
 
+// The game read again for a patch that came on the return from the background has not been left: the time in the
+// background is paid as such, with no offline battle, as it is without a patch.
+TEST_F(TrialTest, TimeInTheBackgroundIsPaidAsSuchWhenAPatchReadsTheGameAgain) {
+  const std::filesystem::path data = folder.Path() / "background";
+  GetDriver().RestartIn(data, StartTime);
+  Do("sample");
+  ASSERT_TRUE(WaitUntil([] { return MainBoard::Ins() != nullptr; }));
+  const int level = State()["level"].AsInt();
+  PublishGood(data, "Label");
+  Do("pause 10801");
+  ASSERT_TRUE(WaitForTrial());
+  ASSERT_TRUE(WaitUntil([] { return !Global<StartTrial>().IsOnTrial() && MainBoard::Ins(); }));
+  EXPECT_TRUE(Kept(data, "Kit_!_Label"));
+  EXPECT_TRUE(WaitUntil([this] { return std::ranges::count(Views(), "UI/OfflineDialog") == 1; }));
+  // Three hours of offline battle would have climbed a score of levels.
+  EXPECT_LT(State()["level"].AsInt(), level + 5);
+}
+
 // The start made once more after the kill fails by itself, and the file goes for good.
 TEST_F(TrialTest, ABrokenFileWhoseTrialAKillEndedGoesAfterOneMoreStart) {
   const std::filesystem::path data = folder.Path() / "kill";

@@ -130,7 +130,13 @@ void CommonService::OnApplicationPause(bool pause) {
   }
 }
 
+// Services read again in the run, for a start on new files, count what the save holds as time in the background: the
+// game ran meanwhile, and the player fought no offline battle.
 void CommonService::OnFirstLoad() {
+  if (Services::WereReadAgainInRun()) {
+    CheckOffline(false);
+    return ModelPorts::Get().StartGame(_challengeLevel);
+  }
   if (!CheckOffline(true)) ModelPorts::Get().StartGame(_challengeLevel);
 }
 

@@ -44,6 +44,8 @@ struct Registry {
   bool saveDue = false;
   // The start on trial that read them, or 0.
   int64_t trial = 0;
+  // Services that played in this run were saved and read again.
+  bool readAgainInRun = false;
 };
 
 // Services dropped in this frame, freed at its end, since handlers of the frame may still hold them.
@@ -154,6 +156,7 @@ bool Services::ForgetUnlessReadForThisStart() {
   } else {
     // Read on files that stood, so what was played on them is kept.
     SaveAll();
+    registry.readAgainInRun = true;
     Log::Info("The game is saved and read again, so that the start on trial reads the files it tries");
   }
   Forgotten& forgotten = Global<Forgotten>();
@@ -167,6 +170,8 @@ bool Services::ForgetUnlessReadForThisStart() {
   }
   return true;
 }
+
+bool Services::WereReadAgainInRun() { return Global<Registry>().readAgainInRun; }
 
 bool Services::IsSaveDue() { return Global<Registry>().saveDue; }
 

@@ -42,6 +42,8 @@ class Services {
   // read on files that stood are saved first; a start on trial saves nothing, so those it read are not. They are freed
   // at the end of the frame.
   static bool ForgetUnlessReadForThisStart();
+  // Whether services that played in this run were dropped so, and read again: the player has not left since.
+  static bool WereReadAgainInRun();
   // Whether a save of all services was asked for and has not been made yet.
   static bool IsSaveDue();
   // The one way to ask for a save, for a change that must survive a kill: all services are saved with the writes of
