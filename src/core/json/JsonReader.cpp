@@ -1,6 +1,7 @@
 #include "core/json/JsonReader.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/json/Json.h"
 #include "engine/text/Format.h"
@@ -44,6 +45,22 @@ const std::vector<Production>& Grammar() {
       {Text, {Mark('{')}, {Object}},
   };
   return grammar;
+}
+
+// The productions of each symbol that the grammar expands, by its place after None; a reader expands one for nearly
+// every token, so it looks up only those of the symbol.
+const std::vector<const Production*>& ProductionsOf(ParserToken symbol) {
+  constexpr auto First = static_cast<int>(ParserToken::None);
+  constexpr auto Count = static_cast<int>(ParserToken::Epsilon) - First + 1;
+  static const auto bySymbol = [] {
+    std::array<std::vector<const Production*>, Count> table;
+    for (const Production& production : Grammar())
+      table.at(static_cast<int>(production.symbol) - First).push_back(&production);
+    return table;
+  }();
+  static const std::vector<const Production*> none;
+  const int place = static_cast<int>(symbol) - First;
+  return place >= 0 && place < Count ? bySymbol[place] : none;
 }
 
 // The value that starts at the reader's current token.
@@ -98,9 +115,9 @@ void JsonReader::Close() {
 void JsonReader::Expand(ParserToken symbol) {
   const ParserToken next = lexer_.Token();
   if (symbol == ParserToken::Pair) token_ = JsonToken::PropertyName;
-  for (const Production& production : Grammar()) {
-    if (production.symbol != symbol || std::ranges::count(production.lookaheads, next) == 0) continue;
-    expected_.insert(expected_.end(), production.expansion.rbegin(), production.expansion.rend());
+  for (const Production* production : ProductionsOf(symbol)) {
+    if (std::ranges::count(production->lookaheads, next) == 0) continue;
+    expected_.insert(expected_.end(), production->expansion.rbegin(), production->expansion.rend());
     return;
   }
   throw JsonException("Invalid token '" + EnumName(next) + "' in input string");
