@@ -48,18 +48,15 @@ class StartTest : public BoardTest {
     game.Start();
   }
 
-  // The patched toast can be told by its name.
-  void PublishPatch() {
-    const std::string toast = R"(<Object name="Patched"/>)";
-    ReplaceFile(folder.Path() / "server/patches/UI_!_CommonTip", Bundle::Pack({{"CommonTip.xml", toast}}));
-  }
+  // The patched toast can be told by its colour.
+  void PublishPatch() { ReplaceFile(folder.Path() / "server/patches/UI_!_CommonTip", Bundle::Pack(RestyledTip())); }
 
   bool WaitForRestart() {
     return WaitUntil([before = ModMenu::Ins()] { return !before && MainBoard::Ins(); });
   }
 
   void ExpectOneRunningGame() {
-    EXPECT_EQ(UIMod::FindTemplate("UI/CommonTip")->name, "Patched");
+    EXPECT_TRUE(RestyledTipArrived());
     EXPECT_THAT(World::Current().FindAll<ModMenu>(), SizeIs(1));
     EXPECT_TRUE(WaitUntil([&] { return State()["zombies"].AsInt() > 0; }));
     EXPECT_THAT(Services::Team().CurPlaceHero(), AllOf(SizeIs(2), Each(Pointee(Property(&HeroInfo::IsFight, true)))));
@@ -155,7 +152,7 @@ TEST_F(StartTest, APatchRestartsTheGameInMidBattleAndNothingIsLost) {
   PublishPatch();
   Do("pause 10");
   Do("wait 1");
-  ASSERT_NE(UIMod::FindTemplate("UI/CommonTip")->name, "Patched") << "Checked again too soon";
+  ASSERT_FALSE(RestyledTipArrived()) << "Checked again too soon";
 
   // The clock moves on without a save, so the progress below exists only in memory.
   Engine::Current().SkipTime(10801);
@@ -234,6 +231,8 @@ TEST_F(StartTest, ATableThatCannotBeReadIsSetAsideAndItsMendArrivesAtTheNextStar
     EXPECT_EQ(targets(), builtIn) << start;
   }
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Update/TaskData"));
+  // What the trial of the broken table logged is what failed it.
+  EXPECT_THAT(GetDriver().TakeErrors(), ElementsAre(HasSubstr("TaskData")));
 
   publish(R"([{"Type": 0, "Target": 900, "KeyCount": 30}])");
   GetDriver().Restart();
@@ -280,11 +279,9 @@ TEST_F(StartTest, WhateverADownloadedFileMakesFailIsSetAsideAndTheGameGoesOnWith
       EXPECT_THAT(Views(), Contains("UI/MainBoard")) << patch << " " << start;
     }
 
-    ReplaceFile(data / "server/patches/UI_!_CommonTip",
-                Bundle::Pack({{"CommonTip.xml", R"(<Object name="Patched"/>)"}}));
+    ReplaceFile(data / "server/patches/UI_!_CommonTip", Bundle::Pack(RestyledTip()));
     GetDriver().Restart();
-    EXPECT_TRUE(WaitUntil([] { return MainBoard::Ins() && UIMod::FindTemplate("UI/CommonTip")->name == "Patched"; }))
-        << patch;
+    EXPECT_TRUE(WaitUntil([] { return MainBoard::Ins() && RestyledTipArrived(); })) << patch;
     GetDriver().TakeErrors();
   }
 }
@@ -300,11 +297,10 @@ TEST_F(StartTest, APatchSetAsideInPlayHasTheNextStartOrReturnCheckAtOnce) {
     OpenBoard();
     ReplaceFile(Engine::Current().DataDir() / "Update/UI_!_CommonTip", Bundle::Pack({{"CommonTip.xml", "<Object"}}));
     ResManager::Ins()->ReadDownloadDir();
-    ASSERT_NE(UIMod::FindTemplate("UI/CommonTip")->name, "Patched");
-    ReplaceFile(Engine::Current().DataDir() / "server/patches/UI_!_CommonTip",
-                Bundle::Pack({{"CommonTip.xml", R"(<Object name="Patched"/>)"}}));
+    ASSERT_FALSE(RestyledTipArrived());
+    ReplaceFile(Engine::Current().DataDir() / "server/patches/UI_!_CommonTip", Bundle::Pack(RestyledTip()));
     again();
-    EXPECT_TRUE(WaitUntil([] { return MainBoard::Ins() && UIMod::FindTemplate("UI/CommonTip")->name == "Patched"; }));
+    EXPECT_TRUE(WaitUntil([] { return MainBoard::Ins() && RestyledTipArrived(); }));
   }
 }
 
