@@ -74,10 +74,13 @@ void ExpectWithin(const std::set<std::string>& shipped, const std::set<std::stri
   }
 }
 
-JToken ParseJson(const std::string& text, std::string_view what) {
-  std::optional<JToken> token = JToken::Parse(text);
-  if (!token) throw ContentError(fmt::format("{} holds no JSON", what));
-  return *token;
+// Nothing for text that is no JSON, such as a ciphered file.
+std::optional<JToken> TryParse(const std::string& text) {
+  try {
+    return JToken::Parse(text);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 // Numbers may be written whole or not.
@@ -106,11 +109,13 @@ void CheckTemplate(const std::string& path) {
 
 void CheckJson(const std::string& path, std::string_view extension) {
   const std::optional<std::string> shippedText = Resources::ReadShipped(path, extension);
-  const std::optional<JToken> shipped = shippedText ? JToken::Parse(*shippedText) : std::nullopt;
+  const std::optional<JToken> shipped = shippedText ? TryParse(*shippedText) : std::nullopt;
   if (!shipped) return;
   const std::optional<std::string> text = Resources::Read(path, extension);
   if (!text) throw ContentError(fmt::format("it lacks {}{}", path, extension));
-  const JToken patched = ParseJson(*text, fmt::format("{}{}", path, extension));
+  const std::optional<JToken> read = TryParse(*text);
+  if (!read) throw ContentError(fmt::format("{}{} holds no JSON", path, extension));
+  const JToken& patched = *read;
   if (!SameKind(patched, *shipped)) {
     throw ContentError(fmt::format("it holds a JSON {} where the game's holds a JSON {}", EnumName(patched.Type()),
                                    EnumName(shipped->Type())));
