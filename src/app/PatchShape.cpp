@@ -83,7 +83,7 @@ std::optional<JToken> TryParse(const std::string& text) {
   }
 }
 
-// Numbers may be written whole or not.
+// A number is of one kind, whole or not.
 bool SameKind(const JToken& patched, const JToken& shipped) { return patched.Type() == shipped.Type(); }
 
 }  // namespace

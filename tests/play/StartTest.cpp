@@ -19,6 +19,8 @@
 #include "drive/soak/BrokenPatches.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Environment.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FatalError.h"
 #include "engine/scene/World.h"
@@ -331,6 +333,49 @@ TEST_F(StartTest, AMalformedTableStopsTheStartAndIsNamed) {
 // The walk breaks one kind of shipped file at a time, in a way that fits its format; the soak tries every way.
 TEST_F(TrialTest, AnyBrokenFileOfAnyKindIsPutAwayAndTheNextStartStands) {
   EXPECT_GT(RunBrokenPatches(folder.Path(), BrokenWays::Rotating), 0);
+}
+
+// A file is read as the game will read it later, and held to what the game relies on of the shipped one, while what a
+// restyling changes is free.
+TEST_F(TrialTest, APatchThatKeepsWhatTheGameReliesOnStaysAndOneThatDropsAnyOfItGoes) {
+  struct Case {
+    std::string label;
+    std::string patch;
+    std::string file;
+    std::function<std::string(std::string)> change;
+    bool kept;
+  };
+  const auto replace = [](std::string from, std::string to) {
+    return [from, to](std::string text) {
+      EXPECT_NE(text.find(from), text.npos) << from;
+      return ReplaceAll(text, from, to);
+    };
+  };
+  const auto withoutKey = [](std::string text) {
+    return std::regex_replace(text, std::regex(R"(\s*"SpinDialog_Raise": "[^"]*",?)"), "");
+  };
+  const std::vector<Case> cases = {
+      {"restyled", "UI_!_MainBoard", "UI/MainBoard.xml",
+       replace(R"(<Object name="Level" anchor="top" at="0 -128")", R"(<Object name="Level" anchor="top" at="0 -150")"),
+       true},
+      {"recoloured", "UI_!_MainBoard", "UI/MainBoard.xml", replace(R"(color="white/0.92")", R"(color="amber/0.8")"),
+       true},
+      {"without a button", "UI_!_MainBoard", "UI/MainBoard.xml",
+       replace(R"(onClick="MainBoard.ShowSettingDialog")", ""), false},
+      {"without its class", "UI_!_ShopDialog", "UI/ShopDialog.xml",
+       [](std::string text) { return std::regex_replace(text, std::regex("<ShopDialog [^>]*/>"), ""); }, false},
+      {"a text short", "UIPrefabText", "UIPrefabText.json", withoutKey, false},
+  };
+  GetDriver();
+  for (const Case& given : cases) {
+    const std::filesystem::path data = folder.Path() / given.label;
+    const std::string name = given.file.substr(given.file.rfind('/') + 1);
+    Publish(data, given.patch, {{name, given.change(ReadFile(DataFolder::Shipped() / given.file))}});
+    FetchAndTry(data);
+    GetDriver().Restart();
+    ExpectStanding(given.label);
+    EXPECT_EQ(Kept(data, given.patch), given.kept) << given.label;
+  }
 }
 
 TEST_F(TrialTest, TwoBrokenTemplatesGoAndTheGoodOnesOfTheSameLoadStay) {
