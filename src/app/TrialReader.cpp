@@ -25,11 +25,13 @@ bool IsTemplate(const Element& root) {
   return root.name == "Template" && std::ranges::count_if(root.children, content) == 1;
 }
 
+// The root element of the shipped file as it is written. Nothing for one that does not read, which no patch is held to.
 std::optional<Element> ShippedRoot(const std::string& path) {
   std::shared_ptr<XmlFile> file;
   try {
     Resources::WithShippedFiles([&] { file = Resources::Load<XmlFile>(path); });
   } catch (const ContentError&) {
+    return std::nullopt;
   }
   return file ? std::optional(file->root) : std::nullopt;
 }

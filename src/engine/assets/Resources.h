@@ -65,7 +65,8 @@ class Resources {
     return asset;
   }
 
-  // Runs `load` with the shipped files alone, as if nothing stood in for them, and forgets what it loaded so.
+  // Runs `load` with the shipped files alone, as if nothing stood in for them, and forgets what it loaded so. Assets
+  // that shipped files alone made serve in it as in any load.
   static void WithShippedFiles(const std::function<void()>& load);
 
   // Both forget what was loaded, so later loads read the files again. Assets in use stay as they are.
