@@ -59,12 +59,15 @@ void StartJudge::JudgeTrial() {
   if (trialNumber_ != trial.TrialNumber()) {
     trialNumber_ = trial.TrialNumber();
     seconds_ = 0;
+    reader_.Begin(trial.FilesOnTrial());
   }
   seconds_ += std::min(Time::RealDelta(), LongestFrame);
+  const bool read = reader_.Read();
   errorsSeen_ = Log::ErrorsEver();
   if (errorsSeen_ != trial.ErrorsBefore()) return Fail(Log::LatestError());
-  if (BoardIsLive() && BattleRuns()) {
-    Log::Info("The start stood on the downloaded files it was tried with, in {:.1f} s", seconds_);
+  if (read && BoardIsLive() && BattleRuns()) {
+    Log::Info("The start stood on the downloaded files it was tried with, in {:.1f} s, {} readings of them", seconds_,
+              reader_.Count());
     if (trial.Stood() == StartTrial::Next::StartAgain) Client::StartAgain();
     return;
   }

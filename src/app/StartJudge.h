@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/TrialReader.h"
 #include "core/Prelude.h"
 #include "engine/base/Ref.h"
 
@@ -13,7 +14,9 @@ namespace barricade {
 // (its scenery built and zombies on the field, and for an advanced game the squad in place), and no error was logged
 // since it began. An error, or no standing within `BoundSeconds` of real time, fails it, and the game starts again on
 // the files that stood; a start that fails so without any downloaded file plays on. After the trial, an error that
-// names a downloaded file counts against that file. Installed once for each engine, before the first scene.
+// names a downloaded file counts against that file. Meanwhile each file on trial is read as the game will read it
+// later (TrialReader), and the start stands only once all of them are read. Installed once for each engine, before
+// the first scene.
 class StartJudge : public Tracked {
  public:
   static constexpr float BoundSeconds = 30;
@@ -25,6 +28,7 @@ class StartJudge : public Tracked {
   void JudgeTrial();
   void Fail(const std::string& reason);
 
+  TrialReader reader_;
   int64_t trialNumber_ = 0;
   int64_t errorsSeen_ = 0;
   float seconds_ = 0;

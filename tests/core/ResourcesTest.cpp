@@ -4,6 +4,7 @@
 #include "core/resources/PathUtil.h"
 #include "core/security/CipherKeys.h"
 #include "engine/assets/Bundle.h"
+#include "engine/assets/Markup.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Device.h"
@@ -32,6 +33,19 @@ TEST_F(PatchedResources, APatchWinsAlsoInsideAnotherTemplate) {
   Download("UI_!_Part", Bundle::Pack({{"Part.xml", R"(<Object name="New"/>)"}}));
   EXPECT_TRUE(UResources::Load<SceneObject>("UI/Page")->Find("New"));
   EXPECT_FALSE(UResources::Load<SceneObject>("UI/Missing"));
+}
+
+// What a load with the shipped files alone makes, down to the templates it uses, stays out of the loads around it.
+TEST_F(PatchedResources, ALoadWithTheShippedFilesAloneSeesNoPatchAndLeavesTheOthersAsTheyWere) {
+  Resources::Provide("UI/Page.xml", R"(<Object><Use template="UI/Part"/></Object>)");
+  Resources::Provide("UI/Part.xml", R"(<Object name="Old"/>)");
+  Download("UI_!_Part", Bundle::Pack({{"Part.xml", R"(<Object name="New"/>)"}}));
+  const auto part = [] { return Resources::Load<Markup>("UI/Page")->root.children.at(0).Value("name"); };
+  EXPECT_EQ(part(), "New");
+  Resources::WithShippedFiles([&] { EXPECT_EQ(part(), "Old"); });
+  EXPECT_EQ(part(), "New");
+  EXPECT_THROW(Resources::WithShippedFiles([] { throw ContentError("x"); }), ContentError);
+  EXPECT_EQ(UResources::Load<SceneObject>("UI/Page")->Child(0).name, "New");
 }
 
 TEST_F(PatchedResources, ADamagedPatchIsPassedOverAndAKeyIsNeverPatched) {

@@ -19,6 +19,8 @@
 #include "drive/soak/BrokenPatches.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Environment.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FatalError.h"
 #include "engine/scene/World.h"
@@ -48,18 +50,15 @@ class StartTest : public BoardTest {
     game.Start();
   }
 
-  // The patched toast can be told by its name.
-  void PublishPatch() {
-    const std::string toast = R"(<Object name="Patched"/>)";
-    ReplaceFile(folder.Path() / "server/patches/UI_!_CommonTip", Bundle::Pack({{"CommonTip.xml", toast}}));
-  }
+  // The patched toast can be told by its colour.
+  void PublishPatch() { ReplaceFile(folder.Path() / "server/patches/UI_!_CommonTip", Bundle::Pack(RestyledTip())); }
 
   bool WaitForRestart() {
     return WaitUntil([before = ModMenu::Ins()] { return !before && MainBoard::Ins(); });
   }
 
   void ExpectOneRunningGame() {
-    EXPECT_EQ(UIMod::FindTemplate("UI/CommonTip")->name, "Patched");
+    EXPECT_TRUE(RestyledTipArrived());
     EXPECT_THAT(World::Current().FindAll<ModMenu>(), SizeIs(1));
     EXPECT_TRUE(WaitUntil([&] { return State()["zombies"].AsInt() > 0; }));
     EXPECT_THAT(Services::Team().CurPlaceHero(), AllOf(SizeIs(2), Each(Pointee(Property(&HeroInfo::IsFight, true)))));
@@ -161,7 +160,7 @@ TEST_F(StartTest, APatchRestartsTheGameInMidBattleAndNothingIsLost) {
   PublishPatch();
   Do("pause 10");
   Do("wait 1");
-  ASSERT_NE(UIMod::FindTemplate("UI/CommonTip")->name, "Patched") << "Checked again too soon";
+  ASSERT_FALSE(RestyledTipArrived()) << "Checked again too soon";
 
   // The clock moves on without a save, so the progress below exists only in memory.
   Engine::Current().SkipTime(10801);
@@ -243,6 +242,8 @@ TEST_F(StartTest, ATableThatCannotBeReadIsSetAsideAndItsMendArrivesAtTheNextStar
     EXPECT_EQ(targets(), builtIn) << start;
   }
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Update/TaskData"));
+  // What the trial of the broken table logged is what failed it.
+  EXPECT_THAT(GetDriver().TakeErrors(), ElementsAre(HasSubstr("TaskData")));
 
   // Every kind of task, since play counts each of them.
   std::string mended = *Resources::ReadShipped("TaskData", ".json");
@@ -292,11 +293,9 @@ TEST_F(StartTest, WhateverADownloadedFileMakesFailIsSetAsideAndTheGameGoesOnWith
       EXPECT_THAT(Views(), Contains("UI/MainBoard")) << patch << " " << start;
     }
 
-    ReplaceFile(data / "server/patches/UI_!_CommonTip",
-                Bundle::Pack({{"CommonTip.xml", R"(<Object name="Patched"/>)"}}));
+    ReplaceFile(data / "server/patches/UI_!_CommonTip", Bundle::Pack(RestyledTip()));
     GetDriver().Restart();
-    EXPECT_TRUE(WaitUntil([] { return MainBoard::Ins() && UIMod::FindTemplate("UI/CommonTip")->name == "Patched"; }))
-        << patch;
+    EXPECT_TRUE(WaitUntil([] { return MainBoard::Ins() && RestyledTipArrived(); })) << patch;
     GetDriver().TakeErrors();
   }
 }
@@ -312,11 +311,10 @@ TEST_F(StartTest, APatchSetAsideInPlayHasTheNextStartOrReturnCheckAtOnce) {
     OpenBoard();
     ReplaceFile(Engine::Current().DataDir() / "Update/UI_!_CommonTip", Bundle::Pack({{"CommonTip.xml", "<Object"}}));
     ResManager::Ins()->ReadDownloadDir();
-    ASSERT_NE(UIMod::FindTemplate("UI/CommonTip")->name, "Patched");
-    ReplaceFile(Engine::Current().DataDir() / "server/patches/UI_!_CommonTip",
-                Bundle::Pack({{"CommonTip.xml", R"(<Object name="Patched"/>)"}}));
+    ASSERT_FALSE(RestyledTipArrived());
+    ReplaceFile(Engine::Current().DataDir() / "server/patches/UI_!_CommonTip", Bundle::Pack(RestyledTip()));
     again();
-    EXPECT_TRUE(WaitUntil([] { return MainBoard::Ins() && UIMod::FindTemplate("UI/CommonTip")->name == "Patched"; }));
+    EXPECT_TRUE(WaitUntil([] { return MainBoard::Ins() && RestyledTipArrived(); }));
   }
 }
 
@@ -347,6 +345,49 @@ TEST_F(StartTest, AMalformedTableStopsTheStartAndIsNamed) {
 // The walk breaks one kind of shipped file at a time, in a way that fits its format; the soak tries every way.
 TEST_F(TrialTest, AnyBrokenFileOfAnyKindIsPutAwayAndTheNextStartStands) {
   EXPECT_GT(RunBrokenPatches(folder.Path(), BrokenWays::Rotating), 0);
+}
+
+// A file is read as the game will read it later, and held to what the game relies on of the shipped one, while what a
+// restyling changes is free.
+TEST_F(TrialTest, APatchThatKeepsWhatTheGameReliesOnStaysAndOneThatDropsAnyOfItGoes) {
+  struct Case {
+    std::string label;
+    std::string patch;
+    std::string file;
+    std::function<std::string(std::string)> change;
+    bool kept;
+  };
+  const auto replace = [](std::string from, std::string to) {
+    return [from, to](std::string text) {
+      EXPECT_NE(text.find(from), text.npos) << from;
+      return ReplaceAll(text, from, to);
+    };
+  };
+  const auto withoutKey = [](std::string text) {
+    return std::regex_replace(text, std::regex(R"(\s*"SpinDialog_Raise": "[^"]*",?)"), "");
+  };
+  const std::vector<Case> cases = {
+      {"restyled", "UI_!_MainBoard", "UI/MainBoard.xml",
+       replace(R"(<Object name="Level" anchor="top" at="0 -128")", R"(<Object name="Level" anchor="top" at="0 -150")"),
+       true},
+      {"recoloured", "UI_!_MainBoard", "UI/MainBoard.xml", replace(R"(color="white/0.92")", R"(color="amber/0.8")"),
+       true},
+      {"without a button", "UI_!_MainBoard", "UI/MainBoard.xml",
+       replace(R"(onClick="MainBoard.ShowSettingDialog")", ""), false},
+      {"without its class", "UI_!_ShopDialog", "UI/ShopDialog.xml",
+       [](std::string text) { return std::regex_replace(text, std::regex("<ShopDialog [^>]*/>"), ""); }, false},
+      {"a text short", "UIPrefabText", "UIPrefabText.json", withoutKey, false},
+  };
+  GetDriver();
+  for (const Case& given : cases) {
+    const std::filesystem::path data = folder.Path() / given.label;
+    const std::string name = given.file.substr(given.file.rfind('/') + 1);
+    Publish(data, given.patch, {{name, given.change(ReadFile(DataFolder::Shipped() / given.file))}});
+    FetchAndTry(data);
+    GetDriver().Restart();
+    ExpectStanding(given.label);
+    EXPECT_EQ(Kept(data, given.patch), given.kept) << given.label;
+  }
 }
 
 TEST_F(TrialTest, TwoBrokenTemplatesGoAndTheGoodOnesOfTheSameLoadStay) {

@@ -35,6 +35,11 @@ class StartTrial {
   // Before a start loads anything: chooses the downloaded files that it uses, and whether it is on trial.
   void Prepare();
   bool IsOnTrial() const { return attempt_.has_value(); }
+  // The downloaded files on trial in this start, by file name: those that have not stood. Empty without a trial.
+  const std::vector<std::string>& FilesOnTrial() const {
+    static const std::vector<std::string> none;
+    return attempt_ ? *attempt_ : none;
+  }
   // Counts the starts on trial, so a watcher tells one from the next.
   int64_t TrialNumber() const { return trialNumber_; }
   // The errors logged before the start on trial began (Log::ErrorsEver): those after it fail it.

@@ -204,6 +204,25 @@ std::optional<Resources::Location> Resources::Locate(const std::string& path, st
   return Location{.bytes = std::move(replaced->bytes)};
 }
 
+void Resources::WithShippedFiles(const std::function<void()>& load) {
+  Library& library = Global<Library>();
+  std::map<AssetKey, Loaded> loaded = library.loaded;
+  // What replaced files made must be made anew, and what the shipped files alone made may serve.
+  std::erase_if(library.loaded, [](const auto& entry) { return !entry.second.replaced.empty(); });
+  Override source = std::exchange(library.source, nullptr);
+  const auto restore = [&] {
+    library.loaded = std::move(loaded);
+    library.source = std::move(source);
+  };
+  try {
+    load();
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+}
+
 void Resources::SetOverride(Override source, Refusal refused) {
   Library& library = Global<Library>();
   library.source = std::move(source);

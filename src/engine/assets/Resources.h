@@ -65,6 +65,10 @@ class Resources {
     return asset;
   }
 
+  // Runs `load` with the shipped files alone, as if nothing stood in for them, and forgets what it loaded so. Assets
+  // that shipped files alone made serve in it as in any load.
+  static void WithShippedFiles(const std::function<void()>& load);
+
   // Both forget what was loaded, so later loads read the files again. Assets in use stay as they are.
   static void SetOverride(Override source, Refusal refused);
   static void ForgetLoaded();

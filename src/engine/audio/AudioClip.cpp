@@ -44,7 +44,8 @@ bool Decode(SDL_RWops* file, std::vector<int16_t>& samples) {
   return true;
 }
 
-// The length of uncompressed PCM from the file's chunks, without reading its samples. Nothing for another layout.
+// The length of uncompressed PCM from the file's chunks, without reading its samples. Nothing for another layout, or
+// for samples that run past the end of the file.
 std::optional<double> PcmSeconds(SDL_RWops* file) {
   std::array<char, 12> riff{};
   if (SDL_RWread(file, riff.data(), 1, riff.size()) != riff.size() || std::memcmp(riff.data(), "RIFF", 4) != 0 ||
@@ -62,7 +63,9 @@ std::optional<double> PcmSeconds(SDL_RWops* file) {
       bytesPerSecond = SDL_ReadLE32(file);
       if (encoding != 1 || bytesPerSecond <= 0) return std::nullopt;
     } else if (std::memcmp(id.data(), "data", 4) == 0) {
-      return bytesPerSecond > 0 ? std::optional(size / bytesPerSecond) : std::nullopt;
+      // Samples that the file does not hold would end the sound early, or never, wherever they were due.
+      const bool held = SDL_RWtell(file) + Sint64{size} <= SDL_RWsize(file);
+      return bytesPerSecond > 0 && held ? std::optional(size / bytesPerSecond) : std::nullopt;
     }
     if (SDL_RWseek(file, next, RW_SEEK_SET) < 0) return std::nullopt;
   }
@@ -83,7 +86,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     return clip;
   }
   const std::optional<double> seconds = PcmSeconds(file.get());
-  if (!seconds) throw damaged();
+  if (!seconds) throw ContentError(fmt::format("{}.wav is damaged: it holds no whole sound of plain samples", path));
   clip->streamed = Streamed{std::move(*location), *seconds};
   return clip;
 }

@@ -8,5 +8,7 @@ namespace engine {
 
 // The class's name without any namespaces.
 std::string ShortTypeName(std::type_index type);
+// With its namespaces, as in "engine::Image".
+std::string FullTypeName(std::type_index type);
 
 }  // namespace engine

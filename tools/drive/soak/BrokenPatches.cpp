@@ -6,7 +6,9 @@
 #include "drive/Driver.h"
 #include "engine/assets/Bundle.h"
 #include "engine/base/Environment.h"
+#include "engine/base/Strings.h"
 #include "engine/storage/Files.h"
+#include "engine/toolkit/Image.h"
 #include "ui/stack/UIMod.h"
 
 namespace barricade {
@@ -30,19 +32,36 @@ struct Case {
   std::string label;
 };
 
+// A sound of the game's format, without a single sample.
+std::string BareWaveHeader() {
+  const auto word = [](uint32_t value, int bytes) {
+    std::string text;
+    for (int i = 0; i < bytes; ++i) text.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+    return text;
+  };
+  return "RIFF" + word(36, 4) + "WAVEfmt " + word(16, 4) + word(1, 2) + word(2, 2) + word(44100, 4) +
+         word(44100 * 4, 4) + word(4, 2) + word(16, 2) + "data" + word(0, 4);
+}
+
 std::vector<Kind> Kinds() {
   const std::vector<std::string> markup = {"", R"(<Object name="x"/>)",
                                            R"(<Template><Use template="Nope/Nothing"/></Template>)", "<Scene/>"};
   const std::vector<std::string> tables = {"", "{}", R"([{"Nope": 1}])", "[1, 2, 3]"};
   const std::vector<std::string> bytes = {"", "<Object/>", std::string(300, '\x7f')};
+  std::vector<std::string> sounds = bytes;
+  sounds.push_back(BareWaveHeader());
+  // The guide step and the dialog are not reached by the start, nor is the sound played in it.
   return {{"UI_!_MainBoard", "MainBoard.xml", markup},
           {"Kit_!_Label", "Label.xml", markup},
+          {"Plot_!_AllHeroFight1", "AllHeroFight1.xml", markup},
+          {"UI_!_ShopDialog", "ShopDialog.xml", markup},
           {"Game", "Game.xml", markup},
           {"TaskData", "TaskData.json", tables},
           {"LevelData", "LevelData.json", tables},
           {"UIPrefabText", "UIPrefabText.json", tables},
           {"UI", "UI.png", bytes},
-          {"UI", "UI.atlas", bytes}};
+          {"UI", "UI.atlas", bytes},
+          {"Audio_!_Coin", "Coin.wav", sounds}};
 }
 
 // An atlas stands with its picture: only one of the two is broken.
@@ -104,14 +123,27 @@ void Try(const Case& given, const fs::path& data) {
   driver.Restart();
   ExpectStanding(driver, given);
   Expect(!Kept(data, given.patch), given, "the file is still there");
-  ReplaceFile(data / "server/patches/UI_!_CommonTip", Bundle::Pack({{"CommonTip.xml", R"(<Object name="Patched"/>)"}}));
+  ReplaceFile(data / "server/patches/UI_!_CommonTip", Bundle::Pack(RestyledTip()));
   driver.Restart();
   driver.Run(TrialWait);
-  Expect(UIMod::FindTemplate("UI/CommonTip")->name == "Patched", given, "a good patch does not arrive after it");
+  Expect(RestyledTipArrived(), given, "a good patch does not arrive after it");
   Expect(driver.Finish() == 0, given, "the game ends with an error");
 }
 
 }  // namespace
+
+Bundle::Files RestyledTip() {
+  const std::string shipped = ReadFile(DataFolder::Shipped() / "UI/CommonTip.xml");
+  const std::string restyled = ReplaceAll(shipped, R"(sprite="UI/toast")", R"(sprite="UI/toast" color="#2f7d4a")");
+  if (restyled == shipped) throw CommandError("The toast has no sprite to colour");
+  return {{"CommonTip.xml", restyled}};
+}
+
+bool RestyledTipArrived() {
+  const Ref<SceneObject> tip = UIMod::FindTemplate("UI/CommonTip");
+  const Ref<Image> image = tip ? tip->Get<Image>() : nullptr;
+  return image && image->GetColor() == Color::Hex(0x2f7d4a);
+}
 
 int RunBrokenPatches(const fs::path& folder, BrokenWays ways) {
   const std::vector<Case> cases = Cases(ways, DataFolder::Shipped());

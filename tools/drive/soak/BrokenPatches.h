@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include "core/Prelude.h"
+#include "engine/assets/Bundle.h"
+
 namespace barricade {
 
 // `Rotating` breaks each kind one way, the ways going round the kinds; `Every` breaks each kind in every way.
@@ -14,5 +17,10 @@ enum class BrokenWays { Rotating, Every };
 // a good patch put up afterwards must arrive. Throws CommandError naming the case that does not. Answers the number of
 // cases. The caller must have no engine running.
 int RunBrokenPatches(const std::filesystem::path& folder, BrokenWays ways);
+
+// A good patch: the shipped toast in another colour, which the trial of a downloaded file lets stand.
+Bundle::Files RestyledTip();
+// Whether the toast that loads is that one.
+bool RestyledTipArrived();
 
 }  // namespace barricade
