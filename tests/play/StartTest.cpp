@@ -544,6 +544,7 @@ TEST_F(TrialTest, AKillDuringTheTrialCostsOneMoreStartAndNeverTheFile) {
 // Unlike a kill, a crash that the game sees counts against what was on trial at once. Each crash is in a process of
 // its own, made before this one has a game.
 TEST_F(TrialTest, ACrashDuringTheTrialCountsAtOnce) {
+  constexpr int NoCrash = 77;
   const std::pair<const char*, void (*)()> crashes[] = {
       {"segv", [] { std::raise(SIGSEGV); }},
       {"terminate", [] { std::terminate(); }},
@@ -563,11 +564,12 @@ TEST_F(TrialTest, ACrashDuringTheTrialCountsAtOnce) {
         for (int look = 0; look < 600 && !Global<StartTrial>().IsOnTrial(); ++look) driver.Run("wait 0.1");
         if (Global<StartTrial>().IsOnTrial()) crash();
       });
-      _exit(1);
+      _exit(NoCrash);
     }
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << name;
+    // A sanitizer that hears of the crash ends the child with a status of its own instead of the signal.
+    ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == NoCrash) << name;
   }
   for (const auto& [name, crash] : crashes) {
     const std::filesystem::path data = folder.Path() / name;
