@@ -12,8 +12,11 @@
 #include "engine/base/Strings.h"
 #include "engine/base/TypeName.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlAssets.h"
 
 namespace barricade::PatchShape {
 namespace {
@@ -146,5 +149,21 @@ void CheckSound(const std::string& path) {
 }
 
 void CheckPicture(const std::string& path) { Resources::Require<Texture>(path); }
+
+void CheckShader(const std::string& path) {
+  constexpr std::string_view Folder = "Shaders/";
+  if (!path.starts_with(Folder)) return;
+  // A part that shaders include is read with each of them.
+  std::vector<ShaderPtr> shaders;
+  if (Resources::Read(path, ".inc")) {
+    shaders = Shader::AllShipped();
+  } else {
+    shaders.push_back(Resources::Require<Shader>(path.substr(Folder.size())));
+  }
+  const auto compile = [&shaders] {
+    for (const ShaderPtr& shader : shaders) GlProgram().Upload(*shader);
+  };
+  if (!WithSomeContext(compile)) Log::Warning("{} is not compiled, as no OpenGL context can be made", path);
+}
 
 }  // namespace barricade::PatchShape

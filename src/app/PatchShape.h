@@ -24,5 +24,8 @@ void CheckAtlas(const std::string& path);
 void CheckSound(const std::string& path);
 // Loads as a picture.
 void CheckPicture(const std::string& path);
+// A shader, or every shader with a part that they include, reads and compiles as the GPU will compile it, where there
+// is a context to compile in.
+void CheckShader(const std::string& path);
 
 }  // namespace barricade::PatchShape

@@ -108,6 +108,9 @@ void TrialReader::Plan(const std::string& file) {
     plan("the picture " + path, [path] { PatchShape::CheckPicture(path); });
   }
   if (Ships(path, ".wav")) plan("the sound " + path, [path] { PatchShape::CheckSound(path); });
+  if (Ships(path, ".glsl") || Ships(path, ".inc")) {
+    plan("the shader " + path, [path] { PatchShape::CheckShader(path); });
+  }
   for (const char* extension : {".json", ".txt"}) {
     if (Ships(path, extension)) plan(path + extension, [path, extension] { PatchShape::CheckJson(path, extension); });
   }

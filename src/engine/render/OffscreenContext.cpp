@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace engine {
@@ -33,6 +34,19 @@ OffscreenContext::OffscreenContext() : window_(nullptr, SDL_DestroyWindow), cont
   if (!window_) Fail();
   context_.reset(SDL_GL_CreateContext(window_.get()));
   if (!context_) Fail();
+}
+
+bool WithSomeContext(const std::function<void()>& work) {
+  std::optional<OffscreenContext> made;
+  if (!SDL_GL_GetCurrentContext()) {
+    try {
+      made.emplace();
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }
+  work();
+  return true;
 }
 
 }  // namespace engine

@@ -50,7 +50,10 @@ std::vector<Kind> Kinds() {
   const std::vector<std::string> bytes = {"", "<Object/>", std::string(300, '\x7f')};
   std::vector<std::string> sounds = bytes;
   sounds.push_back(BareWaveHeader());
-  // The guide step and the dialog are not reached by the start, nor is the sound played in it.
+  const std::vector<std::string> shaders = {"", "void main() { int wrong = 1.5; }", "#pragma blend sideways\n",
+                                            "#include \"Nope\"\n"};
+  // The guide step and the dialog are not reached by the start, nor is the sound played in it, and a start without a
+  // window draws nothing with the shaders.
   return {{"UI_!_MainBoard", "MainBoard.xml", markup},
           {"Kit_!_Label", "Label.xml", markup},
           {"Plot_!_AllHeroFight1", "AllHeroFight1.xml", markup},
@@ -61,7 +64,9 @@ std::vector<Kind> Kinds() {
           {"UIPrefabText", "UIPrefabText.json", tables},
           {"UI", "UI.png", bytes},
           {"UI", "UI.atlas", bytes},
-          {"Audio_!_Coin", "Coin.wav", sounds}};
+          {"Audio_!_Coin", "Coin.wav", sounds},
+          {"Shaders_!_UI_!_Default", "Default.glsl", shaders},
+          {"Shaders_!_Sprite", "Sprite.inc", shaders}};
 }
 
 // An atlas stands with its picture: only one of the two is broken.
