@@ -8,6 +8,7 @@
 
 #include "core/json/Json.h"
 #include "engine/assets/Markup.h"
+#include "engine/assets/XmlFile.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Strings.h"
 #include "engine/base/TypeName.h"
@@ -86,8 +87,16 @@ std::optional<JToken> TryParse(const std::string& text) {
   }
 }
 
-// A number is of one kind, whole or not.
-bool SameKind(const JToken& patched, const JToken& shipped) { return patched.Type() == shipped.Type(); }
+void ExpectRoot(const std::string& patched, const std::string& shipped) {
+  if (patched != shipped) throw ContentError(fmt::format("it is a <{}> where the game's is a <{}>", patched, shipped));
+}
+
+// `what` is the patched value, as "it" or "its \"Key\"".
+void ExpectKind(const JToken& patched, const JToken& shipped, const std::string& what) {
+  if (patched.Type() == shipped.Type()) return;
+  throw ContentError(fmt::format("{} is a JSON {} where the game's is a JSON {}", what, EnumName(patched.Type()),
+                                 EnumName(shipped.Type())));
+}
 
 }  // namespace
 
@@ -104,8 +113,7 @@ void CheckTemplate(const std::string& path) {
   if (!patched) throw ContentError(fmt::format("it lacks {}.xml", path));
   const Shape want = ShapeOf(shipped->root);
   const Shape have = ShapeOf(patched->root);
-  if (have.root != want.root)
-    throw ContentError(fmt::format("it is a <{}> where the game's is a <{}>", have.root, want.root));
+  ExpectRoot(have.root, want.root);
   ExpectWithin(want.components, have.components, "the components");
   ExpectWithin(want.handlers, have.handlers, "buttons bound to");
 }
@@ -118,19 +126,17 @@ void CheckJson(const std::string& path, std::string_view extension) {
   if (!text) throw ContentError(fmt::format("it lacks {}{}", path, extension));
   const std::optional<JToken> read = TryParse(*text);
   if (!read) throw ContentError(fmt::format("{}{} holds no JSON", path, extension));
-  const JToken& patched = *read;
-  if (!SameKind(patched, *shipped)) {
-    throw ContentError(fmt::format("it holds a JSON {} where the game's holds a JSON {}", EnumName(patched.Type()),
-                                   EnumName(shipped->Type())));
-  }
+  ExpectKind(*read, *shipped, "it");
   if (!shipped->IsObject()) return;
-  const JObject have = patched.AsObject();
+  const JObject have = read->AsObject();
   for (const auto& [key, value] : shipped->AsObject()) {
     if (!have.Contains(key)) throw ContentError(fmt::format("it lacks \"{}\", which the game asks for", key));
-    if (!SameKind(have[key], value))
-      throw ContentError(fmt::format("its \"{}\" is a JSON {} where the game's is a JSON {}", key,
-                                     EnumName(have[key].Type()), EnumName(value.Type())));
+    ExpectKind(have[key], value, fmt::format("its \"{}\"", key));
   }
+}
+
+void CheckXml(const std::string& path, const std::string& shippedRoot) {
+  ExpectRoot(Resources::Require<XmlFile>(path)->root.name, shippedRoot);
 }
 
 void CheckAtlas(const std::string& path) {

@@ -15,6 +15,8 @@ namespace barricade::PatchShape {
 // on the top objects of a scene), which code reaches, and every handler that the shipped one names, which code and the
 // guide find buttons by.
 void CheckTemplate(const std::string& path);
+// Any other file of XML keeps the kind of its root, `shippedRoot`.
+void CheckXml(const std::string& path, const std::string& shippedRoot);
 // A table or a text table of JSON keeps the kind of its root, and an object every member, of the same kind, that the
 // shipped one has: a text that a later dialog asks for is there. Plain text is free.
 void CheckJson(const std::string& path, std::string_view extension);

@@ -123,12 +123,7 @@ void TrialReader::PlanTemplate(const std::string& file, const std::string& path)
   if (IsTemplate(*shipped)) {
     readings_.push_back({file, path, [path] { PatchShape::CheckTemplate(path); }});
   } else {
-    readings_.push_back({file, path, [path, root = shipped->name] {
-                           const std::shared_ptr<XmlFile> patched = Resources::Require<XmlFile>(path);
-                           if (patched->root.name != root)
-                             throw ContentError(
-                                 fmt::format("it is a <{}> where the game's is a <{}>", patched->root.name, root));
-                         }});
+    readings_.push_back({file, path, [path, root = shipped->name] { PatchShape::CheckXml(path, root); }});
   }
   const std::vector<std::string> users = BuiltOf(path);
   if (users.empty() && IsTemplate(*shipped)) PlanBuild(file, path, path);
