@@ -16,6 +16,8 @@ class UpdateApi {
   ServerReply Download(const ServerRequest& request);
   void RecordChanges();
   int PatchLevel();
+  // The JSON object of all patches at the level.
+  std::string Listing(int level);
 
   Database& database_;
   std::filesystem::path folder_;

@@ -9,6 +9,7 @@
 #include "core/json/JsonLiteDB.h"
 #include "core/json/JsonWriter.h"
 #include "engine/base/Random.h"
+#include "engine/text/Format.h"
 
 namespace barricade {
 namespace {
@@ -59,6 +60,22 @@ TEST(Json, MembersKeepTheirPlaceAndTheirOwnKey) {
   first.Set(5, JArray::From(std::vector<std::vector<int>>{{1}, {}}));
   EXPECT_EQ(first["c"].AsInt(), 2);
   EXPECT_EQ(first.ToString(), R"({"b":7,"c":2,"5":[[1],[]]})");
+
+  // A long object finds its members by an index, which must follow each change as the search in order does.
+  const JObject many;
+  const auto key = [](int i) { return fmt::format("k{}", i); };
+  for (int i = 0; i < 40; ++i) many.Add(key(i), i);
+  many.Set("k3", -3);
+  for (int i = 0; i < 40; i += 2) many.Remove(key(i));
+  EXPECT_EQ(many.Count(), 20);
+  EXPECT_EQ(many.Keys().front(), "k1");
+  EXPECT_EQ(many.Keys().back(), "k39");
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(many[key(i)].OptInt(100), i % 2 ? (i == 3 ? -3 : i) : 100) << i;
+  for (int i = 1; i < 32; i += 2) many.Remove(key(i));
+  many.Add("k0", 0);
+  EXPECT_EQ(many.ToString(), R"({"k33":33,"k35":35,"k37":37,"k39":39,"k0":0})");
+  EXPECT_TRUE(many.Contains("k37"));
+  EXPECT_FALSE(many.Contains("k31"));
 }
 
 TEST(Json, MergeGoesDeepAndCopies) {
@@ -132,6 +149,13 @@ TEST(JsonWriting, FixesTheFormOfSaves) {
   EXPECT_EQ(values.ToString(), R"([2.0,0.1,1.234568E+07,1E-05,-3,null,null,"\"\\\u000B\u007F"])");
   const JObject nested{{"a", 1}, {"b", JArray{1, JObject()}}};
   EXPECT_EQ(nested.ToFormatString(), "{\n\t\"a\": 1,\n\t\"b\": [\n\t\t1,\n\t\t{\n\t\t}\n\t]\n}");
+  // Whole numbers, which most saved fractions are, read as the culture writes them.
+  for (int whole = 0; whole < 2'000'000; whole += 7'919) {
+    const std::string written = JArray{float(whole), double(whole)}.ToString();
+    EXPECT_EQ(written, fmt::format("[{}.0,{}.0]", ToText(float(whole), {}, Culture::Invariant()),
+                                   ToText(double(whole), {}, Culture::Invariant())));
+  }
+  EXPECT_EQ((JArray{-0.0f, -5.0}.ToString()), "[0.0,-5.0]");
 }
 
 TEST(JsonWriting, EveryNumberWrittenReadsBack) {

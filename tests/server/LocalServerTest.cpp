@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
+#include "core/security/MD5Util.h"
 #include "engine/net/WebRequest.h"
 #include "engine/storage/Files.h"
 #include "engine/text/Deflate.h"
@@ -132,6 +133,20 @@ TEST_F(Server, OffersChangedAndRemovedFilesAsPatches) {
   };
   EXPECT_EQ(download("a")->Text(), "first");
   EXPECT_EQ(download("../server.db")->Status(), 404);
+
+  // A deleted file that comes back, and a new one, are offered at the next level, by this server and the next.
+  ReplaceFile(dataDir / "patches/b", "again");
+  ReplaceFile(dataDir / "patches/c", "third");
+  EXPECT_EQ(CheckUpdate(2).Get("Patches.b.MD5").AsString(), MD5Util::GetMD5("again"));
+  const LocalServer next(dataDir, engine->ShippedDir());
+  const JObject later = JObject::OptParse(Finished(WebRequest::Post(next.Origin() + "/api/update/check",
+                                                                    {{"P", R"({"patchVersion":2})"}}))
+                                              ->Text())["P"]
+                            .AsObject();
+  EXPECT_EQ(later["PatchVersion"].AsInt(), 3);
+  EXPECT_EQ(later.Get("Patches.b.Version").AsInt(), 3);
+  EXPECT_EQ(later.Get("Patches.c.Version").AsInt(), 3);
+  EXPECT_EQ(later.Get("Patches.a.Version").AsInt(), 1);
 }
 
 TEST_F(Server, AnswersBadRequestsWithAnErrorAndStaysUp) {

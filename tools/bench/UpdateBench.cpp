@@ -5,11 +5,14 @@
 #include "core/json/Json.h"
 #include "core/security/MD5Util.h"
 #include "core/update/UpdateManager.h"
+#include "drive/Driver.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/net/WebForm.h"
+#include "engine/storage/Database.h"
 #include "server/HttpServer.h"
+#include "shell/mainboard/MainBoard.h"
 
 namespace barricade {
 namespace {
@@ -80,6 +83,38 @@ double CheckMilliseconds(Bench& bench, int deletions) {
   return times[times.size() / 2];
 }
 
+// A new game's first dialog may lie over it.
+bool BoardIsUp() {
+  const Ref<MainBoard> board = MainBoard::Ins();
+  return board && board->Object().IsActive();
+}
+
+// The middle of five starts, from nothing to the main board, of a game that has already been told of `deletions`
+// deleted patches by the local server, which lists them at every check. Unlike the check above, this counts the
+// server's building of the list too.
+double StartMilliseconds(Bench& bench, int deletions) {
+  const Options options{.engine = bench.FreshEngine()};
+  const auto start = [&options] {
+    Driver driver(options);
+    while (!BoardIsUp()) driver.Run("wait 0.05");
+    driver.Finish();
+  };
+  start();
+  {
+    Database server(options.engine.dataDir / "server" / "server.db");
+    server.Transaction([&] {
+      for (int i = 0; i < deletions; ++i) {
+        server.Run("INSERT INTO patches VALUES(?, 1, '0', '')", {fmt::format("Gone{}", i)});
+      }
+    });
+  }
+  start();
+  std::vector<double> times(5);
+  std::ranges::generate(times, [&] { return Bench::Milliseconds(start); });
+  std::ranges::sort(times);
+  return times[times.size() / 2];
+}
+
 size_t StatusKilobytes(std::string_view field) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
@@ -116,6 +151,12 @@ BENCHMARK(update) {
   // only that reading.
   bench.ReportAtMost("cost of ten times the entries", large / small, "times", 12);
   bench.ReportAtMost("cost of each further entry", (large - small) * 1000 / 18'000, "µs", 12);
+
+  const double smallStart = StartMilliseconds(bench, 2'000);
+  const double largeStart = StartMilliseconds(bench, 20'000);
+  bench.Report("start to the main board, the server listing 2,000 deleted patches", smallStart, "ms");
+  bench.Report("start to the main board, the server listing 20,000 deleted patches", largeStart, "ms");
+  bench.ReportAtMost("start with ten times the entries", largeStart / smallStart, "times", 1.3);
 
   // A gigabyte would take as long to pack here as the rest together; a quarter shows the same.
   const std::string bomb = Bundle::Pack({{"Bomb.xml", std::string(256 << 20, '\0')}});

@@ -145,8 +145,8 @@ JToken JToken::OptCollection(const JToken& def) const { return GetCollection().v
 JToken JToken::operator[](std::string_view name) const {
   if (!IsObject()) return (*this)[PositionNamed(*this, name, "Get[string]")];
   const JNode::Members& members = node_->AsMembers();
-  const auto found = members.positions.find(name);
-  return found == members.positions.end() ? None(name) : members.ordered[found->second].second;
+  const std::optional<size_t> found = members.Find(name);
+  return found ? members.Ordered()[*found].second : None(name);
 }
 
 JToken JToken::operator[](int index) const {
@@ -167,7 +167,7 @@ void JToken::Set(int index, const JToken& value) const {
 }
 
 int JToken::Count() const {
-  if (IsObject()) return static_cast<int>(node_->AsMembers().ordered.size());
+  if (IsObject()) return static_cast<int>(node_->AsMembers().Ordered().size());
   if (!IsArray()) ThrowWrongKind(*this, "Count");
   return static_cast<int>(node_->AsItems().size());
 }

@@ -2,66 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "core/json/Json.h"
 #include "engine/text/Format.h"
 
 namespace barricade {
 namespace {
-
-using Symbols = std::vector<ParserToken>;
-
-// In the place of `symbol`, the grammar expects `expansion` if the next token is among `lookaheads`.
-struct Production {
-  ParserToken symbol;
-  Symbols lookaheads;
-  Symbols expansion;
-};
-
-const std::vector<Production>& Grammar() {
-  using enum ParserToken;
-  constexpr ParserToken Quote = Mark('"');
-  static const std::vector<Production> grammar{
-      {Value, {Quote}, {String}},
-      {Value, {Number}, {Number}},
-      {Value, {True}, {True}},
-      {Value, {False}, {False}},
-      {Value, {Null}, {Null}},
-      {Value, {Mark('[')}, {Array}},
-      {Value, {Mark('{')}, {Object}},
-      {String, {Quote}, {Quote, CharSeq, Quote}},
-      {Pair, {Quote}, {String, Mark(':'), Value}},
-      {PairRest, {Mark(',')}, {Mark(','), Pair, PairRest}},
-      {PairRest, {Mark('}')}, {}},
-      {ValueRest, {Mark(',')}, {Mark(','), Value, ValueRest}},
-      {ValueRest, {Mark(']')}, {}},
-      {Object, {Mark('{')}, {Mark('{'), ObjectPrime}},
-      {ObjectPrime, {Quote}, {Pair, PairRest, Mark('}')}},
-      {ObjectPrime, {Mark('}')}, {Mark('}')}},
-      {Array, {Mark('[')}, {Mark('['), ArrayPrime}},
-      {ArrayPrime, {Quote, Mark('['), Mark('{'), Number, True, False, Null}, {Value, ValueRest, Mark(']')}},
-      {ArrayPrime, {Mark(']')}, {Mark(']')}},
-      {Text, {Mark('[')}, {Array}},
-      {Text, {Mark('{')}, {Object}},
-  };
-  return grammar;
-}
-
-// The productions of each symbol that the grammar expands, by its place after None; a reader expands one for nearly
-// every token, so it looks up only those of the symbol.
-const std::vector<const Production*>& ProductionsOf(ParserToken symbol) {
-  constexpr auto First = static_cast<int>(ParserToken::None);
-  constexpr auto Count = static_cast<int>(ParserToken::Epsilon) - First + 1;
-  static const auto bySymbol = [] {
-    std::array<std::vector<const Production*>, Count> table;
-    for (const Production& production : Grammar())
-      table.at(static_cast<int>(production.symbol) - First).push_back(&production);
-    return table;
-  }();
-  static const std::vector<const Production*> none;
-  const int place = static_cast<int>(symbol) - First;
-  return place >= 0 && place < Count ? bySymbol[place] : none;
-}
 
 // The value that starts at the reader's current token.
 JToken ParseToken(JsonReader& reader) {
@@ -84,6 +31,9 @@ JToken ParseToken(JsonReader& reader) {
 
 }  // namespace
 
+// The grammar: a text is an object or an array; an object holds name-value pairs, names being strings, separated by
+// commas; an array holds values so separated; a value is a string, a number, true, false, null, an object or an
+// array. A token that does not fit is named in the error, as the lexer's token (a punctuation mark by its code).
 bool JsonReader::Read() {
   if (endOfInput_) return false;
   token_ = JsonToken::None;
@@ -91,19 +41,54 @@ bool JsonReader::Read() {
     endOfInput_ = true;
     return false;
   }
-  if (expected_.empty()) expected_.push_back(ParserToken::Text);
-  for (bool complete = false; !complete;) {
-    const ParserToken symbol = expected_.back();
-    expected_.pop_back();
-    if (symbol != lexer_.Token()) {
-      Expand(symbol);
-      continue;
+  const ParserToken next = lexer_.Token();
+  switch (expecting_) {
+    case Expecting::Text:
+      if (next == Mark('{') || next == Mark('[')) {
+        ReadValue();
+      } else {
+        RejectToken();
+      }
+      break;
+    case Expecting::NameOrObjectEnd:
+      if (next == Mark('}')) {
+        CloseCollection(JsonToken::ObjectEnd);
+        break;
+      }
+      [[fallthrough]];
+    case Expecting::Name:
+      if (next != Mark('"')) RejectToken();
+      ReadString(JsonToken::PropertyName);
+      expecting_ = Expecting::Colon;
+      break;
+    case Expecting::Colon:
+      if (next != Mark(':')) RejectToken();
+      Advance();
+      expecting_ = Expecting::Value;
+      return Read();
+    case Expecting::ValueOrArrayEnd:
+      if (next == Mark(']')) {
+        CloseCollection(JsonToken::ArrayEnd);
+        break;
+      }
+      [[fallthrough]];
+    case Expecting::Value:
+      ReadValue();
+      break;
+    case Expecting::CommaOrObjectEnd:
+    case Expecting::CommaOrArrayEnd: {
+      const bool inObject = expecting_ == Expecting::CommaOrObjectEnd;
+      if (next == Mark(inObject ? '}' : ']')) {
+        CloseCollection(inObject ? JsonToken::ObjectEnd : JsonToken::ArrayEnd);
+        break;
+      }
+      if (next != Mark(',')) RejectToken();
+      Advance();
+      expecting_ = inObject ? Expecting::Name : Expecting::Value;
+      return Read();
     }
-    complete = Consume(symbol);
-    endOfInput_ = !lexer_.NextToken();
-    if (endOfInput_ && !expected_.empty()) throw JsonException("Input doesn't evaluate to proper JSON text");
   }
-  endOfJson_ = expected_.empty();
+  endOfJson_ = inObject_.empty();
   return true;
 }
 
@@ -112,42 +97,78 @@ void JsonReader::Close() {
   lexer_ = Lexer({});
 }
 
-void JsonReader::Expand(ParserToken symbol) {
-  const ParserToken next = lexer_.Token();
-  if (symbol == ParserToken::Pair) token_ = JsonToken::PropertyName;
-  for (const Production* production : ProductionsOf(symbol)) {
-    if (std::ranges::count(production->lookaheads, next) == 0) continue;
-    expected_.insert(expected_.end(), production->expansion.rbegin(), production->expansion.rend());
-    return;
+void JsonReader::Advance() {
+  endOfInput_ = !lexer_.NextToken();
+  if (endOfInput_ && !(inObject_.empty() && expecting_ == Expecting::Text)) {
+    throw JsonException("Input doesn't evaluate to proper JSON text");
   }
-  throw JsonException("Invalid token '" + EnumName(next) + "' in input string");
 }
 
-// Takes the lexer's token, and answers whether that completes one of the reader's own.
-bool JsonReader::Consume(ParserToken symbol) {
-  if (symbol == Mark('"')) {
-    if (token_ == JsonToken::None) token_ = JsonToken::String;
-    inString_ = !inString_;
-    return !inString_;
+// A string is the lexer's quote, its characters and a closing quote.
+void JsonReader::ReadString(JsonToken token) {
+  Advance();
+  if (lexer_.Token() != ParserToken::CharSeq) RejectToken();
+  if (std::string* text = std::get_if<std::string>(&value_)) {
+    text->assign(lexer_.StringValue());
+  } else {
+    value_ = lexer_.StringValue();
   }
-  if (symbol == Mark('{')) return Report(JsonToken::ObjectStart);
-  if (symbol == Mark('}')) return Report(JsonToken::ObjectEnd);
-  if (symbol == Mark('[')) return Report(JsonToken::ArrayStart);
-  if (symbol == Mark(']')) return Report(JsonToken::ArrayEnd);
-  if (symbol == ParserToken::Null) return Report(JsonToken::Null);
-  if (symbol == ParserToken::True || symbol == ParserToken::False) {
-    value_ = symbol == ParserToken::True;
-    return Report(JsonToken::Boolean);
+  Advance();
+  if (lexer_.Token() != Mark('"')) RejectToken();
+  Report(token);
+  Advance();
+}
+
+// The value that starts at the lexer's token, or its first token.
+void JsonReader::ReadValue() {
+  const bool inObject = !inObject_.empty() && inObject_.back();
+  const Expecting after = inObject ? Expecting::CommaOrObjectEnd : Expecting::CommaOrArrayEnd;
+  const ParserToken next = lexer_.Token();
+  if (next == Mark('{')) return Open(JsonToken::ObjectStart, true);
+  if (next == Mark('[')) return Open(JsonToken::ArrayStart, false);
+  if (next == Mark('"')) {
+    ReadString(JsonToken::String);
+  } else if (next == ParserToken::Number) {
+    ReadNumber(lexer_.StringValue());
+    Advance();
+  } else if (next == ParserToken::True || next == ParserToken::False) {
+    value_ = next == ParserToken::True;
+    Report(JsonToken::Boolean);
+    Advance();
+  } else if (next == ParserToken::Null) {
+    Report(JsonToken::Null);
+    Advance();
+  } else {
+    RejectToken();
   }
-  if (symbol == ParserToken::CharSeq) value_ = lexer_.StringValue();
-  if (symbol == ParserToken::Number) ReadNumber(lexer_.StringValue());
-  return symbol == ParserToken::Number;
+  expecting_ = after;
+}
+
+void JsonReader::Open(JsonToken token, bool isObject) {
+  Report(token);
+  inObject_.push_back(isObject);
+  expecting_ = isObject ? Expecting::NameOrObjectEnd : Expecting::ValueOrArrayEnd;
+  Advance();
+}
+
+void JsonReader::CloseCollection(JsonToken token) {
+  Report(token);
+  inObject_.pop_back();
+  if (inObject_.empty()) {
+    expecting_ = Expecting::Text;
+  } else {
+    expecting_ = inObject_.back() ? Expecting::CommaOrObjectEnd : Expecting::CommaOrArrayEnd;
+  }
+  Advance();
+}
+
+void JsonReader::RejectToken() const {
+  throw JsonException("Invalid token '" + EnumName(lexer_.Token()) + "' in input string");
 }
 
 bool JsonReader::Report(JsonToken token) {
   token_ = token;
-  if (token == JsonToken::ObjectEnd || token == JsonToken::ArrayEnd) --depth_;
-  if ((token == JsonToken::ObjectStart || token == JsonToken::ArrayStart) && ++depth_ > MaxDepth) {
+  if ((token == JsonToken::ObjectStart || token == JsonToken::ArrayStart) && std::ssize(inObject_) >= MaxDepth) {
     throw JsonException("Input is nested deeper than " + std::to_string(MaxDepth) + " levels");
   }
   return true;
@@ -160,7 +181,17 @@ void JsonReader::ReadNumber(const std::string& text) {
     return number && Report(token);
   };
   const bool isFraction = text.find_first_of(".eE") != std::string::npos;
-  if (isFraction && take(ParseFloat(text, Culture::Invariant()), JsonToken::Float)) return;
+  if (isFraction) {
+    // The lexer's number has the invariant form, which a float in range reads as it stands.
+    float number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (end == text.data() + text.size() && error == std::errc()) {
+      value_ = number;
+      Report(JsonToken::Float);
+      return;
+    }
+    if (take(ParseFloat(text, Culture::Invariant()), JsonToken::Float)) return;
+  }
   if (take(ParseInt(text), JsonToken::Int) || take(ParseLong(text), JsonToken::Long)) return;
   if (take(ParseDouble(text, Culture::Invariant()), JsonToken::Double)) return;
   throw JsonException("Invalid number '" + text + "' in input string");

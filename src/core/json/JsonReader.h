@@ -47,19 +47,35 @@ class JsonReader {
   void SetAllowSingleQuotedStrings(bool allow) { lexer_.AllowSingleQuotedStrings = allow; }
 
  private:
-  void Expand(ParserToken symbol);
-  bool Consume(ParserToken symbol);
+  // What the grammar allows next, from the start of a text to its last bracket.
+  enum class Expecting {
+    Text,
+    NameOrObjectEnd,
+    Name,
+    Colon,
+    Value,
+    ValueOrArrayEnd,
+    CommaOrObjectEnd,
+    CommaOrArrayEnd
+  };
+
+  // Takes the lexer's token and fetches the next one; only a complete text may be followed by the end of input.
+  void Advance();
+  void ReadString(JsonToken token);
+  void ReadValue();
+  void Open(JsonToken token, bool isObject);
+  void CloseCollection(JsonToken token);
+  [[noreturn]] void RejectToken() const;
   bool Report(JsonToken token);
   void ReadNumber(const std::string& text);
 
   Lexer lexer_;
-  // The symbols still expected, the next one last.
-  std::vector<ParserToken> expected_;
+  Expecting expecting_ = Expecting::Text;
+  // For each collection that is open, the innermost last, whether it is an object.
+  std::vector<bool> inObject_;
   JsonToken token_ = JsonToken::None;
   JValue value_;
-  int depth_ = 0;
   bool started_ = false;
-  bool inString_ = false;
   bool endOfInput_ = false;
   bool endOfJson_ = false;
 };

@@ -13,7 +13,17 @@
 namespace barricade {
 namespace {
 
+// Printable ASCII but for the quote and the backslash, as most names and texts are, stands as it is.
+bool StandsAsItIs(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+}
+
 std::string Quoted(std::string_view text) {
+  if (StandsAsItIs(text)) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    return quoted.append(1, '"').append(text).append(1, '"');
+  }
   constexpr std::u16string_view Special = u"\"\\\b\t\n\f\r";
   constexpr std::string_view Letters = "\"\\btnfr";
   std::string quoted = "\"";
@@ -44,6 +54,11 @@ std::string Literal(const T& value) {
     return Quoted(value);
   } else if constexpr (std::floating_point<T>) {
     if (!std::isfinite(value)) return "null";
+    // A small whole number, as most are, in the form that the culture's writing would give it.
+    constexpr T SmallWhole = 1e6;
+    if (std::trunc(value) == value && std::abs(value) < SmallWhole && !std::signbit(value)) {
+      return fmt::format("{}.0", static_cast<int64_t>(value));
+    }
     const std::string text = ToText(value, {}, Culture::Invariant());
     // Rounded to 15 digits, the largest doubles pass the largest there is, and no reader would take them back.
     if (!ParseDouble(text, Culture::Invariant())) return ShortestExponent(value);
@@ -60,6 +75,8 @@ void JsonWriter::Write(const JValue& value) {
 }
 
 void JsonWriter::WriteNull() { PutItem(Condition::Value, "null"); }
+
+void JsonWriter::WriteJson(std::string_view json) { PutItem(Condition::Value, json); }
 
 void JsonWriter::WritePropertyName(std::string_view name) {
   PutItem(Condition::Property, Quoted(name) + (PrettyPrint ? ": " : ":"));

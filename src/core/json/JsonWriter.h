@@ -19,6 +19,8 @@ class JsonWriter {
   // A number that is not finite is written as null.
   void Write(const JValue& value);
   void WriteNull();
+  // A value that is already JSON text, such as one written before; it is taken as it stands.
+  void WriteJson(std::string_view json);
   void WritePropertyName(std::string_view name);
   void WriteObjectStart() { Open(Scope::Object, "{"); }
   void WriteObjectEnd() { Close(Condition::InObject, "}"); }

@@ -9,14 +9,20 @@
 namespace barricade {
 namespace {
 
-constexpr std::string_view Digits = "0123456789";
-constexpr std::string_view HexDigits = "0123456789abcdefABCDEF";
-constexpr std::string_view Blanks = " \t\n\v\f\r";
-constexpr std::string_view NumberEnds = " \t\n\v\f\r,]}";
 constexpr size_t LongestCharacter = 4;
 
-bool IsAmong(int character, std::string_view choices) {
-  return character >= 0 && choices.find(static_cast<char>(character)) != std::string_view::npos;
+// Character classes by switch and comparison rather than by search, since the lexer asks one for nearly every
+// character it reads.
+constexpr bool IsDigit(int character) { return character >= '0' && character <= '9'; }
+
+constexpr bool IsBlank(int character) { return character == ' ' || (character >= '\t' && character <= '\r'); }
+
+constexpr bool IsHexDigit(int character) {
+  return IsDigit(character) || (character >= 'a' && character <= 'f') || (character >= 'A' && character <= 'F');
+}
+
+constexpr bool EndsNumber(int character) {
+  return IsBlank(character) || character == ',' || character == ']' || character == '}';
 }
 
 }  // namespace
@@ -30,14 +36,16 @@ bool Lexer::NextToken() {
 
 int Lexer::Peek() const { return position_ < text_.size() ? static_cast<unsigned char>(text_[position_]) : EndMark; }
 
-bool Lexer::Accept(std::string_view choices) {
-  const bool accepted = IsAmong(Peek(), choices);
+bool Lexer::Accept(char choice) {
+  const bool accepted = Peek() == static_cast<unsigned char>(choice);
   if (accepted) ++position_;
   return accepted;
 }
 
-void Lexer::Expect(std::string_view choices) {
-  if (!Accept(choices)) Reject();
+template <class Test>
+void Lexer::Expect(Test test) {
+  if (!test(Peek())) Reject();
+  ++position_;
 }
 
 void Lexer::Reject() const {
@@ -46,10 +54,14 @@ void Lexer::Reject() const {
 }
 
 void Lexer::SkipBlanks() {
-  while (true) {
-    if (AllowComments && Accept("/")) {
+  while (position_ < text_.size()) {
+    const char next = text_[position_];
+    if (IsBlank(next)) {
+      ++position_;
+    } else if (next == '/' && AllowComments) {
+      ++position_;
       SkipComment();
-    } else if (!Accept(Blanks)) {
+    } else {
       return;
     }
   }
@@ -57,7 +69,7 @@ void Lexer::SkipBlanks() {
 
 void Lexer::SkipComment() {
   const std::string_view end = Peek() == '*' ? "*/" : "\n";
-  Expect("*/");
+  Expect([](int next) { return next == '*' || next == '/'; });
   const size_t found = text_.find(end, position_);
   position_ = found == std::string_view::npos ? text_.size() : found + end.size();
 }
@@ -72,63 +84,92 @@ ParserToken Lexer::ReadToken() {
   }
   SkipBlanks();
   const int next = Peek();
-  if (next == EndMark) return ParserToken::None;
-  if (Accept(",:[]{}")) return Mark(static_cast<char>(next));
-  if (Accept(AllowSingleQuotedStrings ? "\"'" : "\"")) {
-    quote_ = static_cast<char>(next);
-    return Mark('"');
+  switch (next) {
+    case EndMark:
+      return ParserToken::None;
+    case ',':
+    case ':':
+    case '[':
+    case ']':
+    case '{':
+    case '}':
+      ++position_;
+      return Mark(static_cast<char>(next));
+    case '\'':
+      if (!AllowSingleQuotedStrings) break;
+      [[fallthrough]];
+    case '"':
+      ++position_;
+      quote_ = static_cast<char>(next);
+      return Mark('"');
+    case 't':
+      return ReadWord("true", ParserToken::True);
+    case 'f':
+      return ReadWord("false", ParserToken::False);
+    case 'n':
+      return ReadWord("null", ParserToken::Null);
+    default:
+      break;
   }
-  if (next == 't') return ReadWord("true", ParserToken::True);
-  if (next == 'f') return ReadWord("false", ParserToken::False);
-  if (next == 'n') return ReadWord("null", ParserToken::Null);
   return ReadNumber();
 }
 
 ParserToken Lexer::ReadWord(std::string_view word, ParserToken token) {
-  for (size_t i = 0; i < word.size(); ++i) Expect(word.substr(i, 1));
+  for (const char letter : word) Expect([letter](int next) { return next == static_cast<unsigned char>(letter); });
   return token;
 }
 
 ParserToken Lexer::ReadNumber() {
-  const auto readRun = [this](std::string_view first) {
+  const auto readRun = [this](auto first) {
     Expect(first);
-    position_ = std::min(text_.find_first_not_of(Digits, position_), text_.size());
+    while (IsDigit(Peek())) ++position_;
   };
   const size_t start = position_;
-  Accept("-");
-  if (!Accept("0")) {
-    readRun(Digits);
+  Accept('-');
+  if (!Accept('0')) {
+    readRun(IsDigit);
   } else if (Peek() == EndMark) {
     Reject();
   }
-  if (Accept(".")) readRun(Digits);
-  if (Accept("eE")) readRun("0123456789+-");
+  if (Accept('.')) readRun(IsDigit);
+  if (Accept('e') || Accept('E')) readRun([](int next) { return IsDigit(next) || next == '+' || next == '-'; });
   if (Peek() == EndMark) return ParserToken::None;
-  if (!IsAmong(Peek(), NumberEnds)) Reject();
-  value_ = text_.substr(start, position_ - start);
+  if (!EndsNumber(Peek())) Reject();
+  value_.assign(text_.substr(start, position_ - start));
   return ParserToken::Number;
 }
 
+// Takes the plain characters up to the next quote or escape as one run.
 ParserToken Lexer::ReadCharacters() {
   value_.clear();
-  while (Peek() != quote_) {
-    if (Peek() == EndMark) return ParserToken::None;
+  while (true) {
+    const auto stop = std::find_if(text_.begin() + static_cast<std::ptrdiff_t>(position_), text_.end(),
+                                   [this](char next) { return next == quote_ || next == '\\'; });
+    if (stop == text_.end()) {
+      position_ = text_.size();
+      return ParserToken::None;
+    }
+    const auto run = static_cast<size_t>(stop - text_.begin());
+    value_.append(text_.substr(position_, run - position_));
+    position_ = run;
+    if (text_[position_] == quote_) return ParserToken::CharSeq;
     if (text_.substr(position_).starts_with("\\u")) {
       ReadCodeUnits();
-    } else if (Accept("\\")) {
-      ReadEscape();
     } else {
-      value_ += text_[position_++];
+      ++position_;
+      ReadEscape();
     }
   }
-  return ParserToken::CharSeq;
 }
 
 void Lexer::ReadEscape() {
   constexpr std::string_view Letters = "\"'/\\bfnrt";
   constexpr std::string_view Meanings = "\"'/\\\b\f\n\r\t";
-  Expect(Letters);
-  value_ += Meanings[Letters.find(text_[position_ - 1])];
+  const int next = Peek();
+  const size_t letter = next == EndMark ? std::string_view::npos : Letters.find(static_cast<char>(next));
+  if (letter == std::string_view::npos) Reject();
+  ++position_;
+  value_ += Meanings[letter];
 }
 
 // Takes a whole run of \u escapes, so that the halves of a surrogate pair are converted together.
@@ -139,7 +180,7 @@ void Lexer::ReadCodeUnits() {
     position_ += 2;
     for (size_t i = 0; i < UnitDigits; ++i) {
       if (Peek() == EndMark) return;
-      Expect(HexDigits);
+      Expect(IsHexDigit);
     }
     units +=
         static_cast<char16_t>(std::stoi(std::string(text_.substr(position_ - UnitDigits, UnitDigits)), nullptr, 16));

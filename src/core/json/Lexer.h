@@ -35,8 +35,10 @@ class Lexer {
   static constexpr int EndMark = -1;
 
   int Peek() const;
-  bool Accept(std::string_view choices);
-  void Expect(std::string_view choices);
+  bool Accept(char choice);
+  // Takes the next character if `test` holds for it, and rejects it otherwise.
+  template <class Test>
+  void Expect(Test test);
   [[noreturn]] void Reject() const;
 
   void SkipBlanks();
