@@ -3,6 +3,7 @@
 #include "core/security/MD5Util.h"
 #include "core/update/UpdateManager.h"
 #include "engine/assets/Bundle.h"
+#include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/storage/Files.h"
@@ -258,6 +259,48 @@ TEST_F(Updates, AHugeListCostsOnlyWhatItChanges) {
   ReplaceFile(Downloaded("Gone9"), "back");
   EXPECT_EQ(Check(), "verify, news 0, finished, damaged, verify, intact, pass");
   EXPECT_FALSE(std::filesystem::exists(Downloaded("Gone9")));
+}
+
+// The reply is read entry by entry, which must come to what a tree of the same text says, whatever the text holds.
+TEST(CheckReplyReading, AgreesWithATreeOfTheText) {
+  const auto asTree = [](std::string_view text) -> std::optional<std::string> {
+    const std::optional<JObject> tree = JObject::OptParse(text, std::nullopt);
+    if (!tree) return std::nullopt;
+    const JObject announcement = (*tree)["P"].OptObject().Copy();
+    const PatchMap patches = Patch::CreateDicFromJObj(announcement["Patches"].OptObject());
+    const JObject body = tree->Copy();
+    body.Remove("P");
+    announcement.Remove("Patches");
+    return body.ToString() + announcement.ToString() + Patch::DicToJObj(patches).ToString() +
+           std::to_string(patches.size());
+  };
+  const auto streamed = [](std::string_view text) -> std::optional<std::string> {
+    const std::optional<CheckReply> reply = CheckReply::Read(text);
+    if (!reply) return std::nullopt;
+    return reply->body.ToString() + reply->announcement.ToString() + Patch::DicToJObj(reply->patches).ToString() +
+           std::to_string(reply->patches.size());
+  };
+  const std::vector<std::string> replies{
+      R"({"P":{"Type":2,"Patches":{"a":{"Version":1,"MD5":"x"},"b":{"Version":"2","Size":"3.5","MD5":7}}}})",
+      R"({"P":{"Patches":{"a":{"Version":1},"b":2,"a":{"MD5":"y","MD5":"z"},"c":[1,{"Version":3}]},"Info":"i"}})",
+      R"({"E":"no","P":{"Patches":{"a":{}},"Patches":[1,2]},"Q":{"Patches":{"q":{}}}})",
+      R"({"P":{"Patches":{"a":{"Version":1}}},"P":{"Type":0},"X":[{"P":1}]})",
+      R"({"P":[{"Patches":{}}],"P2":{"Patches":{"b":{}}}})",
+      R"({"P":{"Patches":{"a":{"Version":1,"Size":1e39,"MD5":null}}}} {"later":1})",
+      R"([{"P":{}}])",
+      R"({"P":{"Patches":{"a":{"Version":1}}} ] )",
+      "",
+  };
+  for (const std::string& reply : replies) EXPECT_EQ(streamed(reply), asTree(reply)) << reply;
+  RandomSource random(3);
+  const std::string seed = replies[1];
+  const auto place = [&](const std::string& text) { return random.Range(0, static_cast<int>(text.size())); };
+  for (int round = 0; round < 20'000; ++round) {
+    std::string text = seed;
+    for (int edits = round % 5; edits > 0; --edits) text[place(text)] = seed[place(seed)];
+    if (round % 7 == 0) text.resize(place(text));
+    ASSERT_EQ(streamed(text), asTree(text)) << text;
+  }
 }
 
 // A manifest that lists every deletion ever made is still read; those of files that are gone leave it, and a file

@@ -17,6 +17,7 @@ namespace barricade {
 
 class JArray;
 class JObject;
+class JsonReader;
 class JsonWriter;
 struct JNode;
 
@@ -58,6 +59,9 @@ class JToken {
   static std::optional<JToken> Parse(std::string_view text);
   // Answers `def` where Parse throws.
   static std::optional<JToken> OptParse(std::string_view text, std::optional<JToken> def = std::nullopt);
+  // The value that starts at the reader's current token, read to its end: for readers that take some values token by
+  // token and leave the rest to this.
+  static JToken ParseToken(JsonReader& reader);
 
   JType Type() const;
   // The key under which the token was last stored, or which a none-token was looked up by. It serves error messages.

@@ -8,29 +8,6 @@
 #include "engine/text/Format.h"
 
 namespace barricade {
-namespace {
-
-// The value that starts at the reader's current token.
-JToken ParseToken(JsonReader& reader) {
-  if (reader.Token() == JsonToken::ArrayStart) {
-    const JArray array;
-    while (reader.Read() && reader.Token() != JsonToken::ArrayEnd) array.Add(ParseToken(reader));
-    return array;
-  }
-  if (reader.Token() == JsonToken::ObjectStart) {
-    const JObject object;
-    while (reader.Read() && reader.Token() != JsonToken::ObjectEnd) {
-      const std::string name = std::get<std::string>(reader.Value());
-      reader.Read();
-      object.Add(name, ParseToken(reader));
-    }
-    return object;
-  }
-  return reader.Token() == JsonToken::Null ? JToken(nullptr) : JToken::FromValue(reader.Value());
-}
-
-}  // namespace
-
 // The grammar: a text is an object or an array; an object holds name-value pairs, names being strings, separated by
 // commas; an array holds values so separated; a value is a string, a number, true, false, null, an object or an
 // array. A token that does not fit is named in the error, as the lexer's token (a punctuation mark by its code).
@@ -195,6 +172,24 @@ void JsonReader::ReadNumber(const std::string& text) {
   if (take(ParseInt(text), JsonToken::Int) || take(ParseLong(text), JsonToken::Long)) return;
   if (take(ParseDouble(text, Culture::Invariant()), JsonToken::Double)) return;
   throw JsonException("Invalid number '" + text + "' in input string");
+}
+
+JToken JToken::ParseToken(JsonReader& reader) {
+  if (reader.Token() == JsonToken::ArrayStart) {
+    const JArray array;
+    while (reader.Read() && reader.Token() != JsonToken::ArrayEnd) array.Add(ParseToken(reader));
+    return array;
+  }
+  if (reader.Token() == JsonToken::ObjectStart) {
+    const JObject object;
+    while (reader.Read() && reader.Token() != JsonToken::ObjectEnd) {
+      const std::string name = std::get<std::string>(reader.Value());
+      reader.Read();
+      object.Add(name, ParseToken(reader));
+    }
+    return object;
+  }
+  return reader.Token() == JsonToken::Null ? JToken(nullptr) : JToken::FromValue(reader.Value());
 }
 
 std::optional<JToken> JToken::Parse(std::string_view text) {

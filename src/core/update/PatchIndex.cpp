@@ -28,15 +28,74 @@ bool IsInPlace(const std::string& name, const Patch& patch) {
   }
 }
 
+// Calls `take` with the name of each member of the object that the reader has opened, the reader on the member's
+// value, which `take` reads whole.
+template <class Take>
+void ForEachMember(JsonReader& reader, const Take& take) {
+  while (reader.Read() && reader.Token() != JsonToken::ObjectEnd) {
+    const std::string name = std::get<std::string>(reader.Value());
+    reader.Read();
+    take(name);
+  }
+}
+
 }  // namespace
 
 PatchMap Patch::CreateDicFromJObj(const JObject& object) {
   PatchMap patches;
-  for (const auto& [name, member] : object) {
-    const JObject entry = member.OptObject();
-    patches.emplace_back(name, Patch{entry["Version"].OptInt(), entry["Size"].OptFloat(), entry["MD5"].OptString()});
-  }
+  for (const auto& [name, member] : object) patches.emplace_back(name, FromJObject(member.OptObject()));
   return patches;
+}
+
+// As a tree would hold them: a name listed again keeps its first place and takes the last entry.
+PatchMap Patch::ReadDic(JsonReader& reader) {
+  PatchMap patches;
+  if (reader.Token() != JsonToken::ObjectStart) {
+    JToken::ParseToken(reader);
+    return patches;
+  }
+  std::unordered_map<std::string, size_t> positions;
+  ForEachMember(reader, [&](const std::string& name) {
+    Patch patch = FromJObject(JToken::ParseToken(reader).OptObject());
+    const auto [place, added] = positions.try_emplace(name, patches.size());
+    if (added) {
+      patches.emplace_back(name, std::move(patch));
+    } else {
+      patches[place->second].second = std::move(patch);
+    }
+  });
+  return patches;
+}
+
+std::optional<CheckReply> CheckReply::Read(std::string_view text) {
+  try {
+    JsonReader reader(text);
+    if (!reader.Read() || reader.Token() != JsonToken::ObjectStart) return std::nullopt;
+    CheckReply reply;
+    ForEachMember(reader, [&](const std::string& name) {
+      if (name != "P") return reply.body.Add(name, JToken::ParseToken(reader));
+      reply.announcement = JObject();
+      reply.patches.clear();
+      if (reader.Token() != JsonToken::ObjectStart) {
+        JToken::ParseToken(reader);
+        return;
+      }
+      ForEachMember(reader, [&](const std::string& member) {
+        if (member == "Patches") {
+          reply.patches = Patch::ReadDic(reader);
+        } else {
+          reply.announcement.Add(member, JToken::ParseToken(reader));
+        }
+      });
+    });
+    return reply;
+  } catch (const JsonException&) {
+    return std::nullopt;
+  }
+}
+
+Patch Patch::FromJObject(const JObject& entry) {
+  return {entry["Version"].OptInt(), entry["Size"].OptFloat(), entry["MD5"].OptString()};
 }
 
 JObject Patch::DicToJObj(const PatchMap& patches) {
@@ -48,9 +107,13 @@ JObject Patch::DicToJObj(const PatchMap& patches) {
 JObject Patch::ToJObject() const { return {{"Version", Version}, {"Size", Size}, {"MD5", MD5}}; }
 
 PatchIndex PatchIndex::FromJson(const JObject& json, int defaultVersion) {
+  return FromJson(json, defaultVersion, Patch::CreateDicFromJObj(json["Patches"].OptObject()));
+}
+
+PatchIndex PatchIndex::FromJson(const JObject& json, int defaultVersion, PatchMap patches) {
   PatchIndex index{json["Version"].OptInt(defaultVersion), json["PatchVersion"].OptInt(), json["URL"].OptString(),
                    json["Info"].OptString()};
-  index.SetNewPatches(Patch::CreateDicFromJObj(json["Patches"].OptObject()));
+  index.SetNewPatches(std::move(patches));
   return index;
 }
 

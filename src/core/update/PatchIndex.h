@@ -1,11 +1,14 @@
 // What an update server announces, and the manifest of the patch files already downloaded.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/json/Json.h"
+#include "core/json/JsonReader.h"
 
 namespace barricade {
 
@@ -17,6 +20,10 @@ using PatchMap = std::vector<std::pair<std::string, Patch>>;
 
 struct Patch {
   static PatchMap CreateDicFromJObj(const JObject& object);
+  // The same, read from the value at the reader's token entry by entry, so that a list of many thousands of patches
+  // is never held as one tree. A value that is no object lists none.
+  static PatchMap ReadDic(JsonReader& reader);
+  static Patch FromJObject(const JObject& entry);
   static JObject DicToJObj(const PatchMap& patches);
 
   JObject ToJObject() const;
@@ -32,6 +39,8 @@ struct PatchIndex {
   static constexpr const char* INDEX_FILE_NAME = ".patchIndex";
 
   static PatchIndex FromJson(const JObject& json, int defaultVersion);
+  // With the patches read apart from the rest of the announcement.
+  static PatchIndex FromJson(const JObject& json, int defaultVersion, PatchMap patches);
   // The server's entries that are new, newer, or listed locally as deleted.
   static PatchMap FilterUpdatePatch(const PatchIndex& local, const PatchIndex& server);
 
@@ -53,6 +62,17 @@ struct PatchIndex {
   std::string PatchInfo = "默认补丁包更新公告";
   PatchMap Patches;
   float TotalPatchSize = 0;
+};
+
+// The update server's reply to a check: the announcement "P" with its list "Patches" apart, and the rest.
+struct CheckReply {
+  // Nothing unless the text is a JSON object. It reads as a tree of the text would, but the list of patches, which
+  // may be many thousands long, is taken entry by entry.
+  static std::optional<CheckReply> Read(std::string_view text);
+
+  JObject body;
+  JObject announcement;
+  PatchMap patches;
 };
 
 // A new full package.

@@ -146,19 +146,19 @@ void UpdateManager::CheckUpdate() {
 
 void UpdateManager::OnCheckReply(const std::string& error, const std::string& body) {
   if (!error.empty()) return Tell(&IUpdateListener::OnError, error);
-  const std::optional<JObject> reply = JObject::OptParse(body, std::nullopt);
+  std::optional<CheckReply> reply = CheckReply::Read(body);
   if (!reply) return Tell(&IUpdateListener::OnError, "The update server's reply is not a JSON object");
-  if (const std::optional<std::string> refusal = (*reply)["E"].GetString()) {
+  if (const std::optional<std::string> refusal = reply->body["E"].GetString()) {
     return Tell(&IUpdateListener::OnError, *refusal);
   }
-  OnAnnouncement((*reply)["P"].OptObject());
+  OnAnnouncement(reply->announcement, std::move(reply->patches));
 }
 
-void UpdateManager::OnAnnouncement(const JObject& announcement) {
+void UpdateManager::OnAnnouncement(const JObject& announcement, PatchMap listed) {
   _updateType = announcement["Type"].OptEnum(UpdateType::NoUpdate);
   switch (_updateType) {
     case UpdateType::Patch:
-      _patchIndexNew = PatchIndex::FromJson(announcement, VersionCode);
+      _patchIndexNew = PatchIndex::FromJson(announcement, VersionCode, std::move(listed));
       if (OffersWork()) return AnnouncePatches();
       // Fetching nothing and asking again would only bring the same answer, so it counts as one of no news.
       _updateType = UpdateType::NoUpdate;
@@ -168,7 +168,7 @@ void UpdateManager::OnAnnouncement(const JObject& announcement) {
                                  announcement["Info"].OptString()};
       return Tell(&IUpdateListener::OnFindMainUpdate, _mainPakIndexFromServer->Info);
     case UpdateType::NoUpdate:
-      _patchIndexNew = PatchIndex::FromJson(announcement, VersionCode);
+      _patchIndexNew = PatchIndex::FromJson(announcement, VersionCode, std::move(listed));
       return VerifyAndPass();
   }
 }

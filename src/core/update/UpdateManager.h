@@ -54,7 +54,7 @@ class UpdateManager : public Component {
   std::optional<PatchIndex> ReadManifest(const std::filesystem::path& file) const;
   void ForgetSetAside();
   void OnCheckReply(const std::string& error, const std::string& body);
-  void OnAnnouncement(const JObject& announcement);
+  void OnAnnouncement(const JObject& announcement, PatchMap listed);
   PatchMap Wanted() const;
   bool OffersWork() const;
   void VerifyAndPass();
