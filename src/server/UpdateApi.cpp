@@ -27,6 +27,10 @@ UpdateApi::UpdateApi(Routes& routes, Database& database, std::filesystem::path f
     : database_(database), folder_(std::move(folder)) {
   database_.Run("CREATE TABLE IF NOT EXISTS patches(name TEXT PRIMARY KEY, version INTEGER, size TEXT, md5 TEXT)");
   database_.Run("CREATE TABLE IF NOT EXISTS listing(level INTEGER PRIMARY KEY, patches TEXT)");
+  // A check asks for the highest level and for the patches that are not deleted, which a list of many deletions would
+  // otherwise have it read whole for.
+  database_.Run("CREATE INDEX IF NOT EXISTS patch_levels ON patches(version)");
+  database_.Run("CREATE INDEX IF NOT EXISTS live_patches ON patches(name, md5) WHERE md5 <> ''");
   routes.Post("/api/update/check", [this](const ServerRequest& request) { return Check(request); });
   routes.Get(DownloadPath, [this](const ServerRequest& request) { return Download(request); });
 }
