@@ -28,10 +28,7 @@ bool JsonReader::Read() {
       }
       break;
     case Expecting::NameOrObjectEnd:
-      if (next == Mark('}')) {
-        CloseCollection(JsonToken::ObjectEnd);
-        break;
-      }
+      if (ClosedCollection(next)) break;
       [[fallthrough]];
     case Expecting::Name:
       if (next != Mark('"')) RejectToken();
@@ -44,26 +41,18 @@ bool JsonReader::Read() {
       expecting_ = Expecting::Value;
       return Read();
     case Expecting::ValueOrArrayEnd:
-      if (next == Mark(']')) {
-        CloseCollection(JsonToken::ArrayEnd);
-        break;
-      }
+      if (ClosedCollection(next)) break;
       [[fallthrough]];
     case Expecting::Value:
       ReadValue();
       break;
     case Expecting::CommaOrObjectEnd:
-    case Expecting::CommaOrArrayEnd: {
-      const bool inObject = expecting_ == Expecting::CommaOrObjectEnd;
-      if (next == Mark(inObject ? '}' : ']')) {
-        CloseCollection(inObject ? JsonToken::ObjectEnd : JsonToken::ArrayEnd);
-        break;
-      }
+    case Expecting::CommaOrArrayEnd:
+      if (ClosedCollection(next)) break;
       if (next != Mark(',')) RejectToken();
       Advance();
-      expecting_ = inObject ? Expecting::Name : Expecting::Value;
+      expecting_ = inObject_.back() ? Expecting::Name : Expecting::Value;
       return Read();
-    }
   }
   endOfJson_ = inObject_.empty();
   return true;
@@ -128,8 +117,11 @@ void JsonReader::Open(JsonToken token, bool isObject) {
   Advance();
 }
 
-void JsonReader::CloseCollection(JsonToken token) {
-  Report(token);
+// Closes the innermost collection if the token is its closing bracket.
+bool JsonReader::ClosedCollection(ParserToken next) {
+  const bool isObject = inObject_.back();
+  if (next != Mark(isObject ? '}' : ']')) return false;
+  Report(isObject ? JsonToken::ObjectEnd : JsonToken::ArrayEnd);
   inObject_.pop_back();
   if (inObject_.empty()) {
     expecting_ = Expecting::Text;
@@ -137,6 +129,7 @@ void JsonReader::CloseCollection(JsonToken token) {
     expecting_ = inObject_.back() ? Expecting::CommaOrObjectEnd : Expecting::CommaOrArrayEnd;
   }
   Advance();
+  return true;
 }
 
 void JsonReader::RejectToken() const {

@@ -64,7 +64,7 @@ class JsonReader {
   void ReadString(JsonToken token);
   void ReadValue();
   void Open(JsonToken token, bool isObject);
-  void CloseCollection(JsonToken token);
+  bool ClosedCollection(ParserToken next);
   [[noreturn]] void RejectToken() const;
   bool Report(JsonToken token);
   void ReadNumber(const std::string& text);
